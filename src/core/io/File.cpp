@@ -1,0 +1,128 @@
+#include "core/io/File.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/text/Format.h"
+#include "core/text/Text.h"
+
+namespace Core {
+namespace {
+
+/// Makes a system call, again when a signal interrupts it, and throws when it fails.
+template <class Call>
+auto Checked(std::string_view verb, const Path& path, Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) throw FileError(verb, path, {errno, std::generic_category()});
+    }
+}
+
+int FlagsFor(File::Mode mode) {
+    if (mode == File::Mode::Read) return O_RDONLY;
+    return O_WRONLY | O_CREAT | (mode == File::Mode::Append ? O_APPEND : O_TRUNC);
+}
+
+/// Unique within the process, so that overlapping replacements of one file never share their bytes.
+Path TemporaryFor(const Path& target) {
+    static std::atomic<uint32_t> last = 0;
+    return Format("{0}.{1}.tmp", target, ++last);
+}
+
+}  // namespace
+
+IoError FileError(std::string_view verb, const Path& path, std::error_code code) {
+    const bool full = code.value() == ENOSPC || code.value() == EDQUOT;
+    return IoError(Format("Could not {0} \"{1}\": {2}.", verb, path, full ? "Disk full" : code.message()));
+}
+
+File::File(Path path, Mode mode)
+    : m_path(std::move(path)),
+      m_descriptor(Checked("open", m_path, [&] { return open(m_path.c_str(), FlagsFor(mode) | O_CLOEXEC, 0666); })) {}
+
+File::File(File&& other) noexcept
+    : m_path(std::move(other.m_path)), m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+File::~File() {
+    if (m_descriptor >= 0) close(m_descriptor);
+}
+
+size_t File::Read(std::span<uint8_t> buffer) {
+    return static_cast<size_t>(
+        Checked("read", m_path, [&] { return read(m_descriptor, buffer.data(), buffer.size()); }));
+}
+
+void File::Write(ByteView bytes) {
+    while (!bytes.empty()) {
+        const auto written = Checked("write", m_path, [&] { return write(m_descriptor, bytes.data(), bytes.size()); });
+        bytes = bytes.subspan(static_cast<size_t>(written));
+    }
+}
+
+void File::Sync() {
+    Checked("write", m_path, [this] { return fsync(m_descriptor); });
+}
+
+FileReplacement::FileReplacement(Path target)
+    : m_target(std::move(target)), m_temporary(TemporaryFor(m_target)), m_file(m_temporary, File::Mode::Truncate) {}
+
+FileReplacement::~FileReplacement() {
+    if (!m_temporary.empty()) unlink(m_temporary.c_str());
+}
+
+void FileReplacement::Commit() {
+    m_file.Sync();
+    RenameFile(m_temporary, m_target);
+    m_temporary.clear();
+}
+
+std::optional<Bytes> TryReadFile(const Path& path) {
+    std::error_code ignored;
+    if (std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found) return std::nullopt;
+    return ReadFile(path);
+}
+
+Bytes ReadFile(const Path& path) {
+    File file(path, File::Mode::Read);
+    std::error_code unknown;
+    const uintmax_t size = std::filesystem::file_size(path, unknown);
+    Bytes content((unknown ? 0 : size) + 1);
+    size_t filled = 0;
+    while (const size_t count = file.Read(std::span(content).subspan(filled))) {
+        if ((filled += count) == content.size()) content.resize(filled * 2 + 4096);
+    }
+    content.resize(filled);
+    return content;
+}
+
+void ReplaceFile(const Path& path, ByteView content) {
+    FileReplacement replacement(path);
+    replacement.Write(content);
+    replacement.Commit();
+}
+
+void RenameFile(const Path& from, const Path& to) {
+    Checked("replace", to, [&] { return rename(from.c_str(), to.c_str()); });
+    File(to.has_parent_path() ? to.parent_path() : ".", File::Mode::Read).Sync();
+}
+
+Path SetAside(const Path& path) {
+    Path aside = Format("{0}.damaged", path);
+    for (int number = 2; std::filesystem::exists(aside); ++number) aside = Format("{0}.damaged{1}", path, number);
+    RenameFile(path, aside);
+    return aside;
+}
+
+bool IsContainedPath(std::string_view name) {
+    return std::ranges::none_of(Split(name, '/'), [](const std::string& step) {
+        return step.empty() || step == "." || step == ".." || step.find_first_of("\\\0", 0, 2) != step.npos;
+    });
+}
+
+}  // namespace Core

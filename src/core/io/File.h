@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "core/Bytes.h"
+#include "core/Error.h"
+
+// Every failure here is an `IoError` that names the file. For any thread.
+namespace Core {
+
+using Path = std::filesystem::path;
+
+/// The failure to `verb` a file. A full disk's message holds "Disk full".
+[[nodiscard]] IoError FileError(std::string_view verb, const Path& path, std::error_code code);
+
+/// An open file, closed when it goes.
+class File {
+public:
+    enum class Mode { Read, Truncate, Append };
+
+    /// The two modes that write create a missing file.
+    File(Path path, Mode mode);
+    File(File&& other) noexcept;
+    File& operator=(File&&) = delete;
+    ~File();
+
+    /// Gives how many bytes it read, which is 0 only at the end.
+    size_t Read(std::span<uint8_t> buffer);
+    void Write(ByteView bytes);
+
+    /// Returns once what was written is on the disk.
+    void Sync();
+
+private:
+    Path m_path;
+    int m_descriptor;
+};
+
+/// New content for a file, which takes its place whole or not at all, also when the process is killed. It is written
+/// beside the target, and removed unless committed.
+class FileReplacement {
+public:
+    explicit FileReplacement(Path target);
+    ~FileReplacement();
+
+    void Write(ByteView bytes) { m_file.Write(bytes); }
+    void Commit();
+
+private:
+    Path m_target;
+    Path m_temporary;
+    File m_file;
+};
+
+/// None when there is no such file.
+[[nodiscard]] std::optional<Bytes> TryReadFile(const Path& path);
+[[nodiscard]] Bytes ReadFile(const Path& path);
+
+/// Writes through a `FileReplacement`. The folder must exist.
+void ReplaceFile(const Path& path, ByteView content);
+
+/// Renames over any file of the new name, and returns once the name is on the disk.
+void RenameFile(const Path& from, const Path& to);
+
+/// Moves a damaged file out of the way, under a name that is not taken, and gives that name.
+Path SetAside(const Path& path);
+
+/// Whether a name from outside stays below the folder that it is joined to: it is relative, and none of its steps is
+/// empty, "." or "..", or holds a backslash or a NUL.
+[[nodiscard]] bool IsContainedPath(std::string_view name);
+
+}  // namespace Core

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Everyday operations on UTF-8 text. White space and letter case are those of ASCII, whatever the locale.
+namespace Core {
+
+[[nodiscard]] constexpr bool IsSpace(char character) {
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+[[nodiscard]] std::string_view Trim(std::string_view text);
+[[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view text);
+
+[[nodiscard]] std::string ToLower(std::string_view text);
+[[nodiscard]] std::string ToUpper(std::string_view text);
+[[nodiscard]] bool EqualsIgnoreCase(std::string_view left, std::string_view right);
+
+[[nodiscard]] inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
+
+/// Keeps empty pieces, so that an empty text gives one.
+[[nodiscard]] std::vector<std::string> Split(std::string_view text, char separator);
+[[nodiscard]] std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// Replaces every occurrence. An empty `from` replaces nothing.
+[[nodiscard]] std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+/// Whether the whole text matches a pattern in which "*" stands for any run of characters and "?" for one.
+[[nodiscard]] bool MatchesWildcards(std::string_view text, std::string_view pattern);
+
+}  // namespace Core
