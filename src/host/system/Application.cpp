@@ -1,0 +1,88 @@
+#include "host/system/Application.h"
+
+#include <optional>
+
+#include "core/async/MainThread.h"
+#include "host/system/Settings.h"
+
+namespace Host {
+namespace {
+
+struct State {
+    Core::Path dataFolder;
+    std::vector<Core::Path> resourceFolders;
+    Core::Event<> atLoad;
+    Core::Event<> quitting;
+    std::vector<Core::Action> atShutdown;
+    std::optional<int> exitStatus;
+    bool isQuitting = false;
+};
+
+State& TheState() {
+    static auto& state = *new State;
+    return state;
+}
+
+bool HasStarted() { return !TheState().dataFolder.empty(); }
+
+Core::Path InDataFolder(std::string_view name) {
+    if (!HasStarted()) throw Core::InvalidOperationError("The app has no folders before its engine starts.");
+    return TheState().dataFolder / name;
+}
+
+}  // namespace
+
+std::string Application::Identifier() { return Settings::GetOr("app.identifier", "com.velko.player"); }
+std::string Application::Version() { return Settings::GetOr("app.version", "1.0.0"); }
+RuntimePlatform Application::Platform() { return Settings::GetOr("app.platform", RuntimePlatform::Android); }
+
+NetworkReachability Application::InternetReachability() {
+    const std::string setting = Settings::GetOr("net.reachability", "lan");
+    if (setting == "none") return NetworkReachability::None;
+    if (setting == "carrier") return NetworkReachability::CarrierData;
+    if (setting == "lan") return NetworkReachability::LocalAreaNetwork;
+    throw SettingError("The setting \"net.reachability\" must be none, carrier or lan.");
+}
+
+Core::Path Application::PersistentDataPath() { return InDataFolder("files"); }
+Core::Path Application::TemporaryCachePath() { return InDataFolder("cache"); }
+std::vector<Core::Path> Application::ResourceFolders() { return TheState().resourceFolders; }
+
+bool Application::RunAtLoad(Core::Action action) {
+    HasStarted() ? Core::MainThread::Post(std::move(action)) : TheState().atLoad.Add(std::move(action));
+    return true;
+}
+
+void Application::Quit(int status) {
+    if (!QuitRequested()) TheState().exitStatus = status;
+}
+
+bool Application::QuitRequested() { return TheState().exitStatus.has_value(); }
+int Application::ExitStatus() { return TheState().exitStatus.value_or(0); }
+bool Application::IsQuitting() { return TheState().isQuitting; }
+Core::Event<>& Application::Quitting() { return TheState().quitting; }
+void Application::AtShutdown(Core::Action action) { TheState().atShutdown.push_back(std::move(action)); }
+
+void Application::Start(const Core::Path& dataFolder, std::vector<Core::Path> resourceFolders) {
+    if (HasStarted()) throw Core::InvalidOperationError("A process runs one engine, once. Run each test by itself.");
+    TheState().dataFolder = std::filesystem::absolute(dataFolder);
+    TheState().resourceFolders = std::move(resourceFolders);
+    for (const Core::Path& folder : {PersistentDataPath(), TemporaryCachePath()}) {
+        std::error_code failure;
+        std::filesystem::create_directories(folder, failure);
+        if (failure) throw Core::FileError("create", folder, failure);
+    }
+    std::exchange(TheState().atLoad, {}).RaiseGuarded();
+}
+
+void Application::BeginQuitting() { TheState().isQuitting = true; }
+
+void Application::Shutdown() {
+    for (auto& actions = TheState().atShutdown; !actions.empty();) {
+        const Core::Action latest = std::move(actions.back());
+        actions.pop_back();
+        Core::Guarded(latest);
+    }
+}
+
+}  // namespace Host

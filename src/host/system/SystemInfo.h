@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What the app runs on.
+namespace Host::SystemInfo {
+
+/// The setting "device.model", or else the kind of processor.
+[[nodiscard]] std::string DeviceModel();
+[[nodiscard]] std::string OperatingSystem();
+
+/// The setting "device.language", such as "English", which is also the default.
+[[nodiscard]] std::string SystemLanguage();
+
+/// 32 hexadecimal digits, drawn at random for each installation and kept in its files. Main thread only.
+[[nodiscard]] std::string DeviceUniqueIdentifier();
+
+[[nodiscard]] int32_t ProcessorCount();
+[[nodiscard]] int32_t MemoryMegabytes();
+
+}  // namespace Host::SystemInfo
