@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace Framework {
+
+using Core::Singleton;
+
+}  // namespace Framework

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/reflection/Reflection.h"
+
+namespace Framework {
+
+class EventPool;
+
+/// What travels with an event. A sender takes one from `EventSystemManager::GetEvent`, fills it, dispatches it, and
+/// neither releases nor uses it afterwards.
+class BaseEventArgs : public std::enable_shared_from_this<BaseEventArgs> {
+public:
+    virtual ~BaseEventArgs() = default;
+
+    /// Resets the subclass's own fields.
+    virtual void Clear() = 0;
+
+    void SetPool(std::weak_ptr<EventPool> pool) { _pool = std::move(pool); }
+
+    /// Clears the object and gives it back to its pool. Does nothing to one that has no pool, or is idle already.
+    void Release();
+
+private:
+    friend class EventPool;
+
+    std::weak_ptr<EventPool> _pool;
+    bool _idle = false;
+};
+
+/// The idle argument objects of one class. The latest to come back is the first to go out, and there is no limit.
+class EventPool {
+public:
+    virtual ~EventPool() = default;
+
+    /// An object that is idle already is not taken again.
+    void Push(std::shared_ptr<BaseEventArgs> t);
+    void Clear() { _cacheList.clear(); }
+    void Init(int32_t initCount) { _cacheList.reserve(static_cast<size_t>(initCount)); }
+    void Check() {}
+
+protected:
+    /// Null when none is idle.
+    std::shared_ptr<BaseEventArgs> Pop();
+
+private:
+    std::vector<std::shared_ptr<BaseEventArgs>> _cacheList;
+};
+
+/// One pool for each class of argument, made when first asked for.
+class EventPoolHelper {
+public:
+    static constexpr int32_t PoolItemMaxCount = 4;
+
+    template <std::derived_from<BaseEventArgs> T>
+    class Pool final : public EventPool, public std::enable_shared_from_this<Pool<T>> {
+    public:
+        std::shared_ptr<T> Get() {
+            if (auto idle = Pop()) return std::static_pointer_cast<T>(std::move(idle));
+            auto made = std::make_shared<T>();
+            made->SetPool(this->weak_from_this());
+            return made;
+        }
+    };
+
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> Get() {
+        return GetPool<T>()->Get();
+    }
+
+    template <class T>
+    void Push(std::shared_ptr<T> t) {
+        GetPool<T>()->Push(std::move(t));
+    }
+
+    template <class T>
+    void Clear() {
+        GetPool<T>()->Clear();
+    }
+
+    /// Null when the pool kept for `tType` holds another class than `T`.
+    template <class T>
+    [[nodiscard]] Pool<T>* GetPool(const Core::Type& tType = Core::TypeOf<T>()) {
+        std::shared_ptr<EventPool>& pool = _pools[&tType];
+        if (!pool) {
+            pool = std::make_shared<Pool<T>>();
+            pool->Init(PoolItemMaxCount);
+        }
+        return dynamic_cast<Pool<T>*>(pool.get());
+    }
+
+    void ClearAllPool() { _pools.clear(); }
+
+private:
+    std::unordered_map<const Core::Type*, std::shared_ptr<EventPool>> _pools;
+};
+
+}  // namespace Framework

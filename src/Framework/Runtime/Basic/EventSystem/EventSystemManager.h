@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Framework/Runtime/Basic/Base/Id.h"
+#include "Framework/Runtime/Basic/EventSystem/EventPool.h"
+#include "Framework/Runtime/Basic/EventSystem/LocalMessageName.h"
+#include "host/scene/Component.h"
+
+namespace Framework {
+
+/// `eventArgs` may be null, and is cleared once every handler has had it.
+using HandlerEvent = Core::Delegate<void(int32_t type, const std::shared_ptr<BaseEventArgs>& eventArgs)>;
+
+/// The event bus. Argument objects and the copies of handler lists that deliveries walk both come from pools, so that a
+/// delivery allocates nothing once they are warm. Main thread only.
+class EventSystemManager : public Host::Component {
+    VELKO_CLASS(EventSystemManager);
+
+public:
+    /// A handler that is registered twice is called twice.
+    void RegisterEvent(Id type, HandlerEvent handle);
+
+    /// Removes the first equal handler, if there is one.
+    void UnRegisterEvent(Id type, const HandlerEvent& handle);
+
+    /// Forgets every handler and every queued event.
+    void UnRegisterAllEvent();
+
+    /// Delivers at once, in registration order, to the handlers registered when the call began, and then releases the
+    /// argument; without any handler it is not released. A handler that throws is logged and the rest still run.
+    void DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eventArgs = nullptr);
+
+    /// Queues the event for the next `OnUpdate`.
+    void Dispatch(Id type, std::shared_ptr<BaseEventArgs> eventArgs = nullptr);
+
+    /// Delivers the queued events in order. Those that their handlers queue wait for the next call.
+    void OnUpdate(float deltaTime, float unscaledDeltaTime);
+
+    template <std::derived_from<BaseEventArgs> T>
+    [[nodiscard]] std::shared_ptr<T> GetEvent() {
+        return _eventPoolHelper.Get<T>();
+    }
+
+private:
+    using Handlers = std::vector<HandlerEvent>;
+
+    struct DispatchData {
+        int32_t EventType;
+        std::shared_ptr<BaseEventArgs> EventArgs;
+    };
+    using DispatchDataList = std::vector<DispatchData>;
+
+    /// Lends up to `BuffLen` empty arrays of one size.
+    class Bucket {
+    public:
+        static constexpr size_t BuffLen = 16;
+
+        [[nodiscard]] bool CanRent() const { return _index < BuffLen; }
+        Handlers Rent(size_t buffSize);
+        void Return(Handlers buffer);
+
+    private:
+        std::array<Handlers, BuffLen> _buffers;
+        size_t _index = 0;  ///< How many are out.
+    };
+
+    static size_t SelectBucketIndex(size_t count);
+    static size_t GetMaxSizeForBucket(size_t index) { return size_t{8} << index; }
+    Handlers GetTmpHandleEvent(size_t count);
+    void ReturnTmpHandles(Handlers handlers);
+
+    std::unordered_map<int32_t, Handlers> _handles;
+    EventPoolHelper _eventPoolHelper;
+    DispatchDataList _dispatchDataList;
+    DispatchDataList _spareList;  ///< Becomes the queue during a drain, so that both keep their capacity.
+    std::array<Bucket, 10> _buckets;
+};
+
+}  // namespace Framework

@@ -1,0 +1,7 @@
+#include "Framework/Runtime/Basic/TableModule/TableManager.h"
+
+namespace Framework {
+
+VELKO_DESCRIBE(TableManager, Host::Component) {}
+
+}  // namespace Framework
