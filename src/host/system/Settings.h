@@ -41,6 +41,13 @@ template <class T = std::string>
     throw SettingError(Core::Format("The setting \"{0}\" is missing.", name));
 }
 
+/// A key or password, for which an empty text is a `SettingError` too.
+[[nodiscard]] inline std::string GetSecret(std::string_view name) {
+    std::string secret = Get(name);
+    if (secret.empty()) throw SettingError(Core::Format("The setting \"{0}\" is empty.", name));
+    return secret;
+}
+
 template <class T>
 [[nodiscard]] T GetOr(std::string_view name, T fallback) {
     return Find<T>(name).value_or(std::move(fallback));

@@ -1,0 +1,56 @@
+#include "Framework/Runtime/Basic/Http/HttpManager.h"
+
+#include "host/net/Http.h"
+
+namespace Framework::Http {
+
+VELKO_DESCRIBE(HttpManager, Host::Component) {}
+
+void HttpManager::Get(std::string url, ResponseCallback actionResult) {
+    StartRoutine(OnGet(std::move(url), std::move(actionResult)));
+}
+
+Host::Routine HttpManager::OnGet(std::string url, ResponseCallback actionResult) {
+    return Send({.url = std::move(url)}, std::move(actionResult));
+}
+
+void HttpManager::DownloadFile(std::string url, Core::Path downloadFilePathAndName, ResponseCallback actionResult) {
+    StartRoutine(OnDownloadFile(std::move(url), std::move(downloadFilePathAndName), std::move(actionResult)));
+}
+
+Host::Routine HttpManager::OnDownloadFile(std::string url, Core::Path downloadFilePathAndName,
+                                          ResponseCallback actionResult) {
+    auto file = std::make_shared<Host::HttpFileSink>(std::move(downloadFilePathAndName));
+    return Send({.url = std::move(url), .sink = std::move(file)}, std::move(actionResult));
+}
+
+void HttpManager::Post(std::string serverURL, std::vector<Host::HttpFormSection> lstformData,
+                       ResponseCallback actionResult) {
+    StartRoutine(OnPost(std::move(serverURL), std::move(lstformData), std::move(actionResult)));
+}
+
+Host::Routine HttpManager::OnPost(std::string serverURL, std::vector<Host::HttpFormSection> lstformData,
+                                  ResponseCallback actionResult) {
+    return Send({.url = std::move(serverURL), .method = "POST", .form = std::move(lstformData)},
+                std::move(actionResult));
+}
+
+void HttpManager::UploadByPut(std::string url, Core::Bytes contentBytes, SuccessCallback actionResult) {
+    StartRoutine(OnUploadByPut(std::move(url), std::move(contentBytes), std::move(actionResult)));
+}
+
+Host::Routine HttpManager::OnUploadByPut(std::string url, Core::Bytes contentBytes, SuccessCallback actionResult,
+                                         std::string contentType) {
+    Host::HttpRequest request{.url = std::move(url), .method = "PUT", .body = std::move(contentBytes)};
+    request.headers.Set("Content-Type", contentType.empty() ? "application/octet-stream" : std::move(contentType));
+    return Send(std::move(request), [report = std::move(actionResult)](const Host::HttpResponse& response) {
+        if (report) report(response.Succeeded());
+    });
+}
+
+Host::Routine HttpManager::Send(Host::HttpRequest request, ResponseCallback actionResult) {
+    const Host::HttpResponse response = co_await Host::Http::Send(std::move(request));
+    if (actionResult) actionResult(response);
+}
+
+}  // namespace Framework::Http

@@ -1,0 +1,299 @@
+#include "backend/Listener.h"
+
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+#include "core/Console.h"
+#include "core/text/Format.h"
+#include "core/text/Text.h"
+#include "host/net/Url.h"
+
+namespace Backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using Failure = boost::system::error_code;
+using Socket = asio::ip::tcp::socket;
+using SecureSocket = asio::ssl::stream<Socket>;
+using Message = http::request<http::string_body>;
+
+constexpr uint64_t MaxRequestBytes = 64 << 20;
+constexpr uint32_t MaxHeadBytes = 64 << 10;
+constexpr uint64_t ChunkBytes = 256 << 10;
+
+Request ToRequest(Message& message, int connection) {
+    Request request{.method = std::string(message.method_string()),
+                    .target = std::string(message.target()),
+                    .body = std::move(message.body()),
+                    .connection = connection};
+    request.path = Host::Url::Unescape(Core::Replace(request.target.substr(0, request.target.find('?')), "+", "%2B"));
+    for (const auto& field : message) request.headers.emplace_back(field.name_string(), field.value());
+    return request;
+}
+
+std::string HeadOf(const Response& response, uint64_t size) {
+    const std::string_view reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(response.status)));
+    std::string head = Core::Format("HTTP/1.1 {0} {1}\r\n", response.status, reason);
+    for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
+    return head + (response.announcesLength ? Core::Format("Content-Length: {0}", size) : "Connection: close") +
+           "\r\n\r\n";
+}
+
+/// One WebSocket. Only its pending operations keep it alive, so that it never outlives the server.
+template <class Stream>
+class SocketSession : public std::enable_shared_from_this<SocketSession<Stream>> {
+public:
+    SocketSession(Stream stream, SocketHandlers handlers)
+        : m_socket(std::move(stream)), m_handlers(std::move(handlers)) {}
+
+    void Accept(const Message& message, Request handshake) {
+        m_peer = std::make_shared<Handle>(*this, std::move(handshake));
+        m_socket.async_accept(message, [this, pin = this->shared_from_this()](Failure failure) {
+            if (failure) return;
+            if (m_handlers.onOpen) Core::Guarded([&] { m_handlers.onOpen(m_peer); });
+            m_handlers.deaf ? Lowest().async_wait(Socket::wait_error, [pin](Failure) {}) : Read();
+        });
+    }
+
+private:
+    using Outgoing = std::variant<std::string, websocket::close_reason>;
+
+    class Handle : public Peer {
+    public:
+        Handle(SocketSession& session, Request handshake)
+            : m_session(session.weak_from_this()),
+              m_context(static_cast<asio::io_context&>(session.m_socket.get_executor().context())),
+              m_handshake(std::move(handshake)) {}
+
+        const Request& Handshake() const override { return m_handshake; }
+        void Send(std::string text) override { Enqueue(std::move(text)); }
+        void Close(uint16_t code, std::string reason) override {
+            Enqueue(websocket::close_reason(static_cast<websocket::close_code>(code), reason));
+        }
+        void Drop() override {
+            Post([](SocketSession& session) { session.Lowest().close(); });
+        }
+
+    private:
+        void Enqueue(Outgoing outgoing) {
+            Post([queued = std::move(outgoing)](SocketSession& session) {
+                session.m_outbox.push_back(queued);
+                if (session.m_outbox.size() == 1) session.Write();
+            });
+        }
+
+        void Post(Core::Delegate<void(SocketSession&)> step) {
+            if (m_session.expired()) return;
+            asio::post(m_context, [weak = m_session, step] {
+                if (const auto session = weak.lock()) step(*session);
+            });
+        }
+
+        std::weak_ptr<SocketSession> m_session;
+        asio::io_context& m_context;
+        Request m_handshake;
+    };
+
+    auto& Lowest() { return m_socket.next_layer().lowest_layer(); }
+
+    void Read() {
+        m_socket.async_read(m_buffer, [this, pin = this->shared_from_this()](Failure failure, size_t size) {
+            if (failure) {
+                const uint16_t code = failure == websocket::error::closed ? m_socket.reason().code : 1006;
+                if (m_handlers.onClosed) Core::Guarded([&] { m_handlers.onClosed(m_peer, code); });
+                return;
+            }
+            const std::string text(static_cast<const char*>(m_buffer.data().data()), size);
+            m_buffer.clear();
+            if (m_handlers.onMessage) Core::Guarded([&] { m_handlers.onMessage(m_peer, text); });
+            Read();
+        });
+    }
+
+    /// A close, and a message that fails, stay at the front of the outbox: nothing follows them.
+    void Write() {
+        const auto pin = this->shared_from_this();
+        if (const auto* reason = std::get_if<websocket::close_reason>(&m_outbox.front()))
+            return m_socket.async_close(*reason, [pin](Failure) {});
+        m_socket.async_write(asio::buffer(std::get<std::string>(m_outbox.front())),
+                             [this, pin](Failure failure, size_t) {
+                                 if (failure) return;
+                                 m_outbox.pop_front();
+                                 if (!m_outbox.empty()) Write();
+                             });
+    }
+
+    websocket::stream<Stream, false> m_socket;
+    SocketHandlers m_handlers;
+    std::shared_ptr<Peer> m_peer;
+    boost::beast::flat_buffer m_buffer;
+    std::deque<Outgoing> m_outbox;
+};
+
+/// One HTTP connection, which closes when no operation is pending. Answers are written by hand, so that they can break
+/// off anywhere.
+template <class Stream>
+class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
+public:
+    HttpSession(Stream stream, int number, Responder responder)
+        : m_stream(std::move(stream)), m_number(number), m_responder(std::move(responder)) {}
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, SecureSocket>) {
+            m_stream.async_handshake(Stream::server, [this, pin = this->shared_from_this()](Failure failure) {
+                if (!failure) Read();
+            });
+        } else {
+            Read();
+        }
+    }
+
+private:
+    void Read() {
+        m_parser.emplace();
+        m_parser->body_limit(MaxRequestBytes);
+        m_parser->header_limit(MaxHeadBytes);
+        m_buffer.reserve(MaxHeadBytes);
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         [this, pin = this->shared_from_this()](Failure failure, size_t) {
+                             if (!failure) Answer(m_parser->get());
+                         });
+    }
+
+    void Answer(Message& message) {
+        Request request = ToRequest(message, m_number);
+        Reply reply = m_responder(request);
+        if (auto* handlers = std::get_if<SocketHandlers>(&reply)) {
+            const auto socket = std::make_shared<SocketSession<Stream>>(std::move(m_stream), std::move(*handlers));
+            return socket->Accept(message, std::move(request));
+        }
+
+        m_response = std::move(std::get<Response>(reply));
+        const uint64_t size = m_response.file ? m_response.file->size : m_response.body.size();
+        m_keepAlive = message.keep_alive() && m_response.announcesLength;
+        m_position = 0;
+        m_end = request.method == "HEAD" ? 0 : size;
+        if (m_response.fault) {
+            if (!m_response.fault->after) return Finish();
+            m_end = std::min(m_end, *m_response.fault->after);
+        }
+        if (m_response.file) {
+            m_file = std::ifstream(m_response.file->path, std::ios::binary);
+            m_file.seekg(static_cast<std::streamoff>(m_response.file->offset));
+        }
+        m_chunk = HeadOf(m_response, size);
+        Write();
+    }
+
+    void Write() {
+        asio::async_write(m_stream, asio::buffer(m_chunk),
+                          [this, pin = this->shared_from_this()](Failure failure, size_t) {
+                              if (failure) return;
+                              if (m_position == m_end) return Finish();
+                              if (LoadChunk()) Write();
+                          });
+    }
+
+    bool LoadChunk() {
+        const uint64_t size = std::min(ChunkBytes, m_end - m_position);
+        const uint64_t position = std::exchange(m_position, m_position + size);
+        if (!m_response.file) {
+            m_chunk.assign(m_response.body, position, size);
+            return true;
+        }
+        m_chunk.resize(size);
+        return m_file.read(m_chunk.data(), static_cast<std::streamsize>(size)).good();
+    }
+
+    void Finish() {
+        auto& socket = m_stream.lowest_layer();
+        if (!m_response.fault) {
+            if (m_keepAlive) return Read();
+            if constexpr (std::is_same_v<Stream, SecureSocket>)
+                m_stream.async_shutdown([pin = this->shared_from_this()](Failure) {});
+        } else if (m_response.fault->kind == Fault::Kind::Stall) {
+            socket.async_wait(Socket::wait_read, [pin = this->shared_from_this()](Failure) {});
+        } else if (m_response.fault->kind == Fault::Kind::Reset) {
+            socket.set_option(Socket::linger(true, 0));
+            socket.close();
+        }
+    }
+
+    Stream m_stream;
+    int m_number;
+    Responder m_responder;
+    boost::beast::flat_buffer m_buffer;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+
+    Response m_response;
+    std::ifstream m_file;
+    std::string m_chunk;
+    uint64_t m_position = 0;
+    uint64_t m_end = 0;
+    bool m_keepAlive = false;
+};
+
+}  // namespace
+
+struct Listener::State {
+    void Accept() {
+        acceptor.async_accept([this](Failure failure, Socket socket) {
+            if (!failure) socket.set_option(asio::ip::tcp::no_delay(true), failure);
+            if (!failure) tls ? Serve(SecureSocket(std::move(socket), *tls)) : Serve(std::move(socket));
+            Accept();
+        });
+    }
+
+    template <class Stream>
+    void Serve(Stream stream) {
+        std::make_shared<HttpSession<Stream>>(std::move(stream), ++connections, responder)->Start();
+    }
+
+    Responder responder;
+    std::optional<asio::ssl::context> tls;
+    asio::io_context context{1};
+    asio::ip::tcp::acceptor acceptor{context};
+    uint16_t port = 0;
+    int connections = 0;
+    std::thread thread;
+};
+
+Listener::Listener(uint16_t port, const std::optional<Certificate>& certificate, Responder responder)
+    : m_state(std::make_unique<State>()) {
+    State& state = *m_state;
+    state.responder = std::move(responder);
+    if (certificate) {
+        state.tls.emplace(asio::ssl::context::tls_server);
+        state.tls->use_certificate_chain(asio::buffer(certificate->pem));
+        state.tls->use_private_key(asio::buffer(certificate->keyPem), asio::ssl::context::pem);
+    }
+    state.acceptor = asio::ip::tcp::acceptor(state.context, {asio::ip::address_v4::loopback(), port});
+    state.port = state.acceptor.local_endpoint().port();
+    state.Accept();
+    state.thread = std::thread([&state] {
+        while (!Core::Guarded([&] { state.context.run(); })) {
+        }
+    });
+}
+
+Listener::~Listener() {
+    m_state->context.stop();
+    m_state->thread.join();
+}
+
+uint16_t Listener::Port() const { return m_state->port; }
+
+}  // namespace Backend

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "backend/Certificate.h"
+#include "backend/Message.h"
+
+namespace Backend {
+
+/// What becomes of a request: it is answered, or its connection turns into a WebSocket.
+using Reply = std::variant<Response, SocketHandlers>;
+using Responder = Core::Delegate<Reply(const Request& request)>;
+
+/// The sockets and the thread behind a `Server`. Its end closes every connection.
+class Listener {
+public:
+    Listener(uint16_t port, const std::optional<Certificate>& certificate, Responder responder);
+    ~Listener();
+
+    [[nodiscard]] uint16_t Port() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace Backend

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Delegate.h"
+#include "core/io/File.h"
+
+namespace Backend {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+    /// The first value of that name, in any letter case.
+    [[nodiscard]] std::optional<std::string> Header(std::string_view name) const;
+
+    /// The unescaped value of a key in the query.
+    [[nodiscard]] std::optional<std::string> Query(std::string_view key) const;
+
+    std::string method;
+    std::string target;  ///< As sent.
+    std::string path;    ///< The target without its query, unescaped.
+    Headers headers;
+    std::string body;
+    int connection = 0;  ///< Which of the server's connections it came on, counted from 1.
+};
+
+/// A way to misbehave while answering.
+struct Fault {
+    enum class Kind {
+        Stall,  ///< Says nothing more, and keeps the connection open.
+        Cut,    ///< Closes the connection.
+        Reset,
+    };
+
+    Kind kind = Kind::Stall;
+    std::optional<uint64_t> after{};  ///< How many bytes of the body go out first. None: not even the head does.
+};
+
+struct Response {
+    /// The file, or the part that the request's "Range" asks for; 404 when it is missing. It is read while it is sent.
+    [[nodiscard]] static Response FromFile(const Request& request, const Core::Path& file);
+
+    struct FilePart {
+        Core::Path path;
+        uint64_t offset = 0;
+        uint64_t size = 0;
+    };
+
+    int status = 200;
+    Headers headers;
+    std::string body;
+    std::optional<FilePart> file;  ///< Sent in place of `body`.
+    bool announcesLength = true;   ///< Otherwise the body ends with the connection.
+    std::optional<Fault> fault;
+};
+
+/// The server's end of a WebSocket. For any thread, while the server stands; does nothing once the connection has
+/// ended.
+class Peer {
+public:
+    virtual ~Peer() = default;
+
+    [[nodiscard]] virtual const Request& Handshake() const = 0;
+    virtual void Send(std::string text) = 0;
+
+    /// After what was sent before.
+    virtual void Close(uint16_t code, std::string reason = {}) = 0;
+
+    /// Ends the connection at once, without a close frame.
+    virtual void Drop() = 0;
+};
+
+/// What happens on a WebSocket route. Each may be empty.
+struct SocketHandlers {
+    Core::Delegate<void(const std::shared_ptr<Peer>& peer)> onOpen;
+    Core::Delegate<void(const std::shared_ptr<Peer>& peer, const std::string& text)> onMessage;
+    Core::Delegate<void(const std::shared_ptr<Peer>& peer, uint16_t code)> onClosed;  ///< 1006 without a close frame.
+    bool deaf = false;  ///< Reads nothing after the handshake, and so never answers a close.
+};
+
+}  // namespace Backend
