@@ -5,6 +5,7 @@
 
 #include "host/assets/Resources.h"
 #include "host/scene/Template.h"
+#include "host/system/Settings.h"
 
 using std::chrono::nanoseconds;
 
@@ -12,7 +13,9 @@ HostTest::HostTest()
     : engine({.dataFolder = folder / "data",
               .resourceFolders = {folder / "packaged", SourceFolder() / "assets"},
               .clock = [this] { return m_now; },
-              .longestFrame = std::numeric_limits<float>::max()}) {}
+              .longestFrame = std::numeric_limits<float>::max()}) {
+    Host::Settings::Set("audio.driver", "dummy");
+}
 
 void HostTest::RunFrame(nanoseconds length) {
     m_now += length;

@@ -16,32 +16,14 @@ int Deeper(int depth) {
     return depth + 1;
 }
 
-Slot ItemOf(Slot list, size_t index) {
-    return {&list.type->Element(), list.type->Operations().item(list.address, index)};
-}
-Slot AppendTo(Slot list) { return {&list.type->Element(), list.type->Operations().append(list.address)}; }
-Slot EntryOf(Slot map, Slot key) {
-    return {&map.type->Element(), map.type->Operations().entry(map.address, key.address)};
-}
-Slot EmplaceIn(Slot optional) {
-    return {&optional.type->Element(), optional.type->Operations().emplace(optional.address)};
-}
-
-/// Points a `shared_ptr` at the object; false when that is of another type.
-bool Share(Slot pointer, const Boxed& object) {
-    const Slot part = object.Get().As(pointer.type->Element());
-    if (part) pointer.type->Operations().setShared(pointer.address, {object.object, part.address});
-    return static_cast<bool>(part);
-}
-
 // Writing
 
 Value WriteAt(Slot object, Nulls nulls, int depth);
 
 Value WriteList(Slot list, Nulls nulls, int depth) {
     if (const auto* bytes = list.As<Bytes>()) return ToBase64(*bytes);
-    Value::List items(list.type->Operations().size(list.address));
-    for (size_t i = 0; i < items.size(); ++i) items[i] = WriteAt(ItemOf(list, i), nulls, depth);
+    Value::List items(list.Count());
+    for (size_t i = 0; i < items.size(); ++i) items[i] = WriteAt(list.Item(i), nulls, depth);
     return items;
 }
 
@@ -76,7 +58,7 @@ Value WriteAt(Slot object, Nulls nulls, int depth) {
         case TypeKind::Class: return WriteRecord(object, nulls, Deeper(depth));
         case TypeKind::Optional:
         case TypeKind::Shared:
-        case TypeKind::Reference: return WriteAt(operations.target(object.address), nulls, depth);
+        case TypeKind::Reference: return WriteAt(object.Target(), nulls, depth);
         default: return Value::CopyOf(object);
     }
 }
@@ -164,7 +146,7 @@ private:
         } else if (const Slot same = from.Content().As(*to.type); same && operations.assign) {
             operations.assign(to.address, same.address);
         } else if (!from.Content() && operations.clear) {
-            operations.clear(to.address);
+            to.Clear();
         } else {
             return TryReadComposite(from, to);
         }
@@ -174,7 +156,7 @@ private:
     bool TryReadComposite(const Value& from, Slot to) {
         switch (to.type->Kind()) {
             case TypeKind::Enum: return TryReadEnum(from, to);
-            case TypeKind::Optional: Read(from, EmplaceIn(to)); return true;
+            case TypeKind::Optional: Read(from, to.Emplace()); return true;
             case TypeKind::Shared: return TryReadShared(from, to);
             case TypeKind::Reference: return to.type->Operations().setReference(to.address, from.AsRef<Tracked>());
             default: break;
@@ -196,7 +178,7 @@ private:
     }
 
     bool TryReadShared(const Value& from, Slot to) {
-        if (from.IsObject()) return from.Is<Boxed>() && Share(to, from.As<Boxed>());
+        if (from.IsObject()) return from.Is<Boxed>() && to.Share(from.As<Boxed>());
 
         const Type* type = &to.type->Element();
         if (const auto* name = from["$type"].TryAs<std::string>(); name && m_options.authored) {
@@ -204,14 +186,14 @@ private:
             if (!type || !type->IsA(to.type->Element())) {
                 throw InvalidCastError(Format("\"{0}\" is no known {1}", *name, to.type->Element()));
             }
-        } else if (const Slot held = to.type->Operations().target(to.address)) {
+        } else if (const Slot held = to.Target()) {
             Read(from, held);
             return true;
         }
         if (!type->CanCreate()) return false;
         const Boxed made = type->Create();
         Read(from, made.Get());
-        return Share(to, made);
+        return to.Share(made);
     }
 
     bool TryReadList(const Value& from, Slot to) {
@@ -221,9 +203,9 @@ private:
         }
         const auto* items = from.TryAs<Value::List>();
         if (!items) return false;
-        to.type->Operations().clear(to.address);
+        to.Clear();
         for (size_t i = 0; i < items->size(); ++i) {
-            Within('[' + std::to_string(i) + ']', [&] { Read((*items)[i], AppendTo(to)); });
+            Within('[' + std::to_string(i) + ']', [&] { Read((*items)[i], to.Append()); });
         }
         return true;
     }
@@ -231,12 +213,12 @@ private:
     bool TryReadMap(const Value& from, Slot to) {
         const auto* entries = from.TryAs<Value::Map>();
         if (!entries) return false;
-        to.type->Operations().clear(to.address);
+        to.Clear();
         const Boxed key = to.type->Key().Create();
         for (const auto& [name, value] : *entries) {
             Within(name, [&] {
                 Read(name, key.Get());
-                Read(value, EntryOf(to, key.Get()));
+                Read(value, to.Entry(key.Get()));
             });
         }
         return true;
@@ -285,19 +267,19 @@ void CloneAt(Slot from, Slot to, const Delegate<bool(Slot, Slot)>& intercept, in
     const Type& type = *from.type;
     const TypeOperations& operations = type.Operations();
     const auto clone = [&](Slot part, Slot copy) { CloneAt(part, copy, intercept, Deeper(depth)); };
-    const Slot target = operations.target ? operations.target(from.address) : Slot();
-    if (operations.clear) operations.clear(to.address);
+    const Slot target = operations.target ? from.Target() : Slot();
+    if (operations.clear) to.Clear();
 
     if (type.Kind() == TypeKind::List) {
-        for (size_t i = 0; i < operations.size(from.address); ++i) clone(ItemOf(from, i), AppendTo(to));
+        for (size_t i = 0; i < from.Count(); ++i) clone(from.Item(i), to.Append());
     } else if (type.Kind() == TypeKind::Map) {
-        operations.forEachEntry(from.address, [&](Slot key, Slot value) { clone(value, EntryOf(to, key)); });
+        operations.forEachEntry(from.address, [&](Slot key, Slot value) { clone(value, to.Entry(key)); });
     } else if (type.Kind() == TypeKind::Optional && target) {
-        clone(target, EmplaceIn(to));
+        clone(target, to.Emplace());
     } else if (type.Kind() == TypeKind::Shared && target && target.type->CanCreate()) {
         const Boxed made = target.type->Create();
         clone(target, made.Get());
-        Share(to, made);
+        to.Share(made);
     } else if (type.Members().empty()) {
         if (operations.assign) operations.assign(to.address, from.address);
     } else {

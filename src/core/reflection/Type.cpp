@@ -61,6 +61,20 @@ Slot Slot::As(const Type& wanted) const {
     return {};
 }
 
+void Slot::Clear() const { type->Operations().clear(address); }
+size_t Slot::Count() const { return type->Operations().size(address); }
+Slot Slot::Item(size_t index) const { return {&type->Element(), type->Operations().item(address, index)}; }
+Slot Slot::Append() const { return {&type->Element(), type->Operations().append(address)}; }
+Slot Slot::Entry(Slot key) const { return {&type->Element(), type->Operations().entry(address, key.address)}; }
+Slot Slot::Target() const { return type->Operations().target(address); }
+Slot Slot::Emplace() const { return {&type->Element(), type->Operations().emplace(address)}; }
+
+bool Slot::Share(const Boxed& object) const {
+    const Slot part = object.Get().As(type->Element());
+    if (part) type->Operations().setShared(address, {object.object, part.address});
+    return static_cast<bool>(part);
+}
+
 Slot Member::In(Slot owner) const {
     if (!IsField()) throw InvalidOperationError(Format("{0}.{1} is not a field.", m_declaringType, m_name));
     return {&GetType(), static_cast<std::byte*>(AddressAs(owner, *m_declaringType)) + m_offset};
@@ -128,6 +142,7 @@ const Type& TypeBuilderBase::Build(const std::type_info& info, const Outline& ou
         }
         if (std::exchange(type->m_built, true)) return *type;
         type->m_kind = outline.kind;
+        type->m_size = outline.size;
         type->m_abstract = outline.isAbstract;
         type->m_described = outline.isDescribed;
         type->m_operations = outline.operations;

@@ -14,6 +14,7 @@
 
 namespace Core {
 
+struct Boxed;
 class Module;
 class Type;
 class Value;
@@ -41,6 +42,28 @@ struct Slot {
     [[nodiscard]] T* As() const {
         return static_cast<T*>(As(TypeOf<T>()).address);
     }
+
+    // From a container to what it holds. Each is only for the kinds of type that it names.
+
+    /// List, map, optional and pointers.
+    void Clear() const;
+
+    /// List.
+    [[nodiscard]] size_t Count() const;
+    [[nodiscard]] Slot Item(size_t index) const;
+    [[nodiscard]] Slot Append() const;
+
+    /// Map. Adds the entry when it is absent.
+    [[nodiscard]] Slot Entry(Slot key) const;
+
+    /// Optional and pointers. Empty when they hold nothing.
+    [[nodiscard]] Slot Target() const;
+
+    /// Optional.
+    [[nodiscard]] Slot Emplace() const;
+
+    /// `shared_ptr`. Answers false for an object of another type.
+    bool Share(const Boxed& object) const;
 };
 
 /// An object of any type, with shared ownership.
@@ -205,6 +228,7 @@ public:
     [[nodiscard]] const Module* GetModule() const { return m_module; }
 
     [[nodiscard]] TypeKind Kind() const { return m_kind; }
+    [[nodiscard]] size_t Size() const { return m_size; }
     [[nodiscard]] bool IsAbstract() const { return m_abstract; }
     [[nodiscard]] bool IsDescribed() const { return m_described; }
     [[nodiscard]] const TypeOperations& Operations() const { return m_operations; }
@@ -266,6 +290,7 @@ private:
     std::string m_name;
     mutable const Module* m_module = nullptr;
     TypeKind m_kind = TypeKind::Class;
+    size_t m_size = 0;
     bool m_built = false;
     bool m_abstract = false;
     bool m_described = false;

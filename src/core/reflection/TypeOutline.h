@@ -19,6 +19,7 @@ struct TypeOutline {
     const Type* key = nullptr;
     std::span<const Enumerator> enumerators;
     TypeOperations operations;
+    size_t size = 0;
     bool isAbstract = false;
     bool isDescribed = false;
 };
@@ -147,6 +148,7 @@ TypeOutline OutlineOfKind() {
 template <class T>
 TypeOutline OutlineOf() {
     TypeOutline outline = OutlineOfKind<T>();
+    outline.size = sizeof(T);
     TypeOperations& operations = outline.operations;
     if constexpr (std::default_initializable<T>) {
         operations.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };

@@ -1,0 +1,196 @@
+#include <cstring>
+
+#include "Framework/Runtime/Logic/Bson/BsonMeta.h"
+#include "Log/Runtime/VLog.h"
+#include "core/DateTime.h"
+#include "core/reflection/Mapper.h"
+
+namespace Framework::Logic::Bson {
+namespace {
+
+using Core::Slot;
+using Core::Type;
+using Core::TypeKind;
+
+bool IsKnown(ValueType tag) { return tag >= ValueType::Bool && tag <= ValueType::Object; }
+
+void LogMismatch(std::string_view word, const Type& expected) {
+    VLog::LogError("Bson type is ", word, Core::Format(", but expect {0}", expected));
+}
+
+Core::InvalidCastError CannotStore(std::string_view what, const Type& type) {
+    return Core::InvalidCastError(Core::Format("A value of {0} cannot be stored as {1}.", what, type));
+}
+
+/// Whether the one is a number that goes into the other without a cast.
+bool Widens(const Type& from, const Type& to) {
+    const auto isWhole = [](const Type& type) {
+        return type.Kind() >= TypeKind::Char16 && type.Kind() <= TypeKind::UInt64;
+    };
+    const auto isSigned = [](const Type& type) {
+        const TypeKind kind = type.Kind();
+        return kind == TypeKind::Int8 || kind == TypeKind::Int16 || kind == TypeKind::Int32 || kind == TypeKind::Int64;
+    };
+    if (to.Kind() == TypeKind::Double) return isWhole(from) || from.Kind() == TypeKind::Float;
+    if (to.Kind() == TypeKind::Float) return isWhole(from);
+    return isWhole(from) && isWhole(to) && from.Size() < to.Size() && (isSigned(to) || !isSigned(from));
+}
+
+class Decoder {
+public:
+    explicit Decoder(Core::BinaryReader& input, int depth = 0) : m_input(input), m_depth(depth) {}
+
+    void DecodeInto(Slot target) { DecodeInto(m_input.Read<ValueType>(), target); }
+
+    Core::Value Decode(const Type& expected) {
+        const auto tag = m_input.Read<ValueType>();
+        const Type& type = expected.Kind() == TypeKind::Optional ? expected.Element() : expected;
+        if (!IsKnown(tag)) return {};
+        if (FindFixedKind(tag)) return ReadAsItsOwnKind(tag, type);
+        const Core::Boxed made = type.Create();
+        DecodeInto(tag, made.Get());
+        return type.Kind() == TypeKind::Class ? made : Core::Value::CopyOf(made.Get());
+    }
+
+private:
+    void DecodeInto(ValueType tag, Slot target) {
+        const Type& type = *target.type;
+        if (const FixedKind* kind = FindFixedKind(tag); kind && kind->type == &type) return ReadFixed(tag, target);
+        if (!IsKnown(tag)) return Reset(target);
+        if (type.Kind() == TypeKind::Optional) return DecodeInto(tag, target.Emplace());
+        if (type.Kind() == TypeKind::Shared) {
+            const Core::Boxed made = type.Element().Create();
+            DecodeInto(tag, made.Get());
+            target.Share(made);
+        } else if (type.Kind() == TypeKind::Any) {
+            *target.As<Core::Value>() = ReadAsItsOwnKind(tag, type);
+        } else if (tag == TagOf(type)) {
+            ReadComposite(tag, target);
+        } else {
+            const Core::Value value = ReadAsItsOwnKind(tag, type);
+            if (!Widens(*value.Content().type, type)) throw CannotStore(value.Content().type->Name(), type);
+            value.AssignTo(target);
+        }
+    }
+
+    static void Reset(Slot target) {
+        const auto assign = target.type->Operations().assign;
+        if (assign && target.type->CanCreate()) assign(target.address, target.type->Create().object.get());
+    }
+
+    Core::Value ReadAsItsOwnKind(ValueType tag, const Type& expected) {
+        if (const FixedKind* kind = FindFixedKind(tag)) {
+            if (kind->type != &expected) LogMismatch(kind->word, expected);
+            const Core::Boxed value = kind->type->Create();
+            ReadFixed(tag, value.Get());
+            return Core::Value::CopyOf(value.Get());
+        }
+        if (tag != ValueType::Object) LogMismatch(tag == ValueType::Enum ? "Enum" : "Array", expected);
+        if (tag == ValueType::Enum) throw CannotStore("an enumeration", expected);
+        Core::Value container = tag == ValueType::Array ? Core::Value(Core::Value::List()) : Core::Value::Map();
+        ReadComposite(tag, container.Content());
+        return container;
+    }
+
+    void ReadFixed(ValueType tag, Slot target) {
+        switch (tag) {
+            case ValueType::Bool: *static_cast<bool*>(target.address) = m_input.Read<bool>(); break;
+            case ValueType::Char: *target.As<char16_t>() = ReadChar(); break;
+            case ValueType::String: *static_cast<std::string*>(target.address) = ReadText(); break;
+            case ValueType::DateTime:
+                *target.As<Core::DateTime>() = Core::DateTime::FromUnixMilliseconds(m_input.Read<int64_t>());
+                break;
+            default: std::memcpy(target.address, m_input.ReadBytes(target.type->Size()).data(), target.type->Size());
+        }
+    }
+
+    std::string_view ReadText() { return Core::AsText(m_input.ReadBytes(m_input.Read7BitLength())); }
+
+    char16_t ReadChar() {
+        const auto lead = m_input.Read<uint8_t>();
+        const size_t following = lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        return Core::ToUtf16(static_cast<char>(lead) + std::string(Core::AsText(m_input.ReadBytes(following)))).front();
+    }
+
+    Core::ByteView ReadBlock() {
+        const auto length = m_input.Read<int32_t>();
+        if (length < 0) throw Core::SerializationError("A block has a negative length.");
+        return m_input.ReadBytes(static_cast<size_t>(length));
+    }
+
+    void ReadComposite(ValueType tag, Slot target) {
+        if (tag == ValueType::Enum) return target.type->Operations().setNumber(target.address, m_input.Read<int32_t>());
+        if (m_depth >= Core::Mapper::MaxDepth) throw Core::SerializationError("The data is nested too deeply.");
+        Core::BinaryReader block(ReadBlock());
+        Decoder content(block, m_depth + 1);
+        if (tag == ValueType::Array) return content.ReadItems(target);
+        target.type->Kind() == TypeKind::Map ? content.ReadEntries(target) : content.ReadMembers(target);
+    }
+
+    void ReadItems(Slot list) {
+        list.Clear();
+        while (!m_input.AtEnd()) DecodeInto(list.Append());
+    }
+
+    void ReadEntries(Slot map) {
+        map.Clear();
+        while (!m_input.AtEnd()) {
+            if (map.type->Key().Kind() != TypeKind::Text) throw CannotStore("text", map.type->Key());
+            const std::string key(ReadText());
+            DecodeInto(map.Entry(Slot::Of(key)));
+        }
+    }
+
+    void ReadMembers(Slot object) {
+        const auto meta = ObjectMetaOf(*object.type);
+        while (!m_input.AtEnd()) {
+            const std::string_view name = ReadText();
+            const Core::Member* const* found = meta->Properties.Find(name);
+            if (!found) {
+                VLog::LogError(Core::Format("The type {0} doesn't have the property '{1}'", object.type, name));
+                Skip();
+            } else if (const Core::Member& member = **found; member.IsField()) {
+                DecodeInto(member.In(object));
+            } else {
+                const Core::Boxed value = member.GetType().Create();
+                DecodeInto(value.Get());
+                if (member.CanWrite()) member.Set(object, Core::Value::CopyOf(value.Get()));
+            }
+        }
+    }
+
+    void Skip() {
+        const auto tag = m_input.Read<ValueType>();
+        if (tag == ValueType::Array || tag == ValueType::Object) ReadBlock();
+        if (tag == ValueType::Enum) m_input.Read<int32_t>();
+        if (const FixedKind* kind = FindFixedKind(tag)) ReadFixed(tag, kind->type->Create().Get());
+    }
+
+    Core::BinaryReader& m_input;
+    int m_depth;
+};
+
+Decoder DecoderOf(const std::shared_ptr<Core::BinaryReader>& stream) {
+    if (!stream) throw Core::InvalidOperationError("The reader has been disposed.");
+    return Decoder(*stream);
+}
+
+}  // namespace
+
+Reader::Reader(Core::Bytes bson) {
+    struct Owning {
+        Core::Bytes bytes;
+        Core::BinaryReader reader{bytes};
+    };
+    const std::shared_ptr<Owning> owning(new Owning{.bytes = std::move(bson)});
+    m_stream = {owning, &owning->reader};
+}
+
+Reader::Reader(std::shared_ptr<Core::BinaryReader> stream)
+    : m_stream(stream ? std::move(stream) : std::make_shared<Core::BinaryReader>(Core::ByteView())) {}
+
+Core::Value Reader::Decode(const Type& type) { return DecoderOf(m_stream).Decode(type); }
+
+void Reader::DecodeInto(Slot target) { DecoderOf(m_stream).DecodeInto(target); }
+
+}  // namespace Framework::Logic::Bson
