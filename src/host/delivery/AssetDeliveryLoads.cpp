@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/ScopeExit.h"
 #include "host/assets/Resources.h"
@@ -36,7 +37,8 @@ struct Books {
     std::map<std::pair<std::string, const Core::Type*>, std::weak_ptr<Asset>> made;
     uint32_t madeInGeneration = 0;
     std::unordered_map<const Asset*, Holders> held;
-    Core::OrderedMap<OperationPtr, bool> instantiations;  ///< With whether the instance is tracked.
+    std::unordered_set<OperationPtr> instantiations;
+    std::unordered_map<Ref<SceneObject>, OperationPtr> trackedInstances;
     std::vector<SceneHandle> scenes;
 };
 
@@ -66,14 +68,14 @@ std::shared_ptr<Asset> Make(const std::string& key, const Core::Type& wanted, co
         if (!bytes) continue;
 
         // With the hash in the name, an asset of an older catalog never stands in for its successor.
-        std::weak_ptr<Asset>& known = books.made[{open->sha256 + key, &wanted}];
-        if (auto asset = known.lock()) return asset;
+        const std::pair identity(open->sha256 + key, &wanted);
+        if (auto asset = books.made[identity].lock()) return asset;
         const auto resolve = [&bundles](const std::string& other, const Core::Type& type) {
             const auto asset = Make(other, type, bundles);
             return asset ? asset : Resources::Load(other, type);
         };
         auto asset = LoadAsset({.key = key, .bytes = *bytes, .wanted = &wanted, .resolve = resolve});
-        known = asset;
+        books.made[identity] = asset;
         return asset;
     }
     return nullptr;
@@ -145,18 +147,23 @@ Routine LoadMany(OperationPtr operation, Selection what, const Core::Type* type,
     if (!failure.empty()) throw DeliveryError(failure);
 }
 
-Routine MakeInstance(OperationPtr operation, AssetHandle<Template> load, InstantiationParameters parameters) {
+Routine MakeInstance(OperationPtr operation, AssetHandle<Template> load, InstantiationParameters parameters,
+                     bool tracked) {
     try {
         const auto original = co_await load;
         if (!original) throw DeliveryError(load.Failure());
         const Ref<SceneObject> instance = AssetDelivery::InstanceProvider().ProvideInstance(*original, parameters);
-        const auto destroy = [instance] { AssetDelivery::InstanceProvider().ReleaseInstance(instance); };
+        const auto destroy = [instance] {
+            TheBooks().trackedInstances.erase(instance);
+            AssetDelivery::InstanceProvider().ReleaseInstance(instance);
+        };
         if (operation->released) co_return destroy();  // By a hook of the instance itself.
         operation->onRelease.Add(destroy);
         operation->result = instance;
+        if (tracked) TheBooks().trackedInstances[instance] = operation;
     } catch (const std::exception&) {
         ReleaseIfValid(load);
-        TheBooks().instantiations.Remove(operation);
+        TheBooks().instantiations.erase(operation);
         throw;
     }
 }
@@ -207,25 +214,22 @@ const InstanceProvider& AssetDelivery::InstanceProvider() {
 
 InstanceHandle AssetDelivery::InstantiateAsync(Selection what, InstantiationParameters parameters, bool trackHandle) {
     const auto load = LoadAssetAsync<Template>(std::move(what));
-    const OperationPtr operation = Operation::Start(false, MakeInstance, load, parameters);
-    TheBooks().instantiations.Add(operation, trackHandle);
+    const OperationPtr operation = Operation::Start(false, MakeInstance, load, parameters, trackHandle);
+    TheBooks().instantiations.insert(operation);
     operation->onRelease.Add([load, released = operation.get()] {
         ReleaseIfValid(load);
-        TheBooks().instantiations.Remove(released->shared_from_this());
+        TheBooks().instantiations.erase(released->shared_from_this());
     });
     return InstanceHandle(operation);
 }
 
 bool AssetDelivery::ReleaseInstance(Ref<SceneObject> instance) {
-    for (const auto& [operation, tracked] : TheBooks().instantiations) {
-        const auto* made = std::any_cast<Ref<SceneObject>>(&operation->result);
-        if (tracked && made && *made == instance) return ReleaseInstance(OperationHandle(operation));
-    }
-    return false;
+    const auto tracked = TheBooks().trackedInstances.find(instance);
+    return tracked != TheBooks().trackedInstances.end() && ReleaseInstance(OperationHandle(tracked->second));
 }
 
 bool AssetDelivery::ReleaseInstance(OperationHandle handle) {
-    if (!TheBooks().instantiations.Contains(handle.m_operation)) return false;
+    if (!TheBooks().instantiations.contains(handle.m_operation)) return false;
     Release(handle);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/text/Text.h"
 #include "host/assets/Resources.h"
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
@@ -29,8 +30,14 @@ Location BundleLocation(const CatalogBundle& bundle, const std::string& folder, 
     });
 }
 
+Core::Bytes PublicKey() {
+    const std::string digits = Core::ToLower(Settings::Get("content.publicKey"));
+    if (!IsHash(digits)) throw SettingError("The setting \"content.publicKey\" must be 64 hexadecimal digits.");
+    return Core::FromHex(digits);
+}
+
 CatalogSet::Entry ReadEntry(const std::string& id, const Location& source, Core::ByteView file) {
-    const auto catalog = ContentCatalog::Read(file, Core::FromHex(Settings::Get("content.publicKey")));
+    const auto catalog = ContentCatalog::Read(file, PublicKey());
     const std::string folder = source ? source->Folder() : "";
     const Core::Path cacheFolder = BundleCacheFolder(id);
 

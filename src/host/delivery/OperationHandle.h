@@ -35,6 +35,7 @@ public:
     [[nodiscard]] bool Succeeded() const { return Status() == OperationStatus::Succeeded; }
     [[nodiscard]] std::string Failure() const { return m_operation ? m_operation->failure : ""; }
 
+    /// The bytes are counted for a download and for the load of one asset.
     [[nodiscard]] DownloadStatus GetDownloadStatus() const;
 
     /// Calls back when the operation ends, or at once when it has; never when it is called off.
