@@ -1,5 +1,6 @@
 #include "host/system/Application.h"
 
+#include <atomic>
 #include <optional>
 
 #include "core/async/MainThread.h"
@@ -15,7 +16,7 @@ struct State {
     Core::Event<> quitting;
     std::vector<Core::Action> atShutdown;
     std::optional<int> exitStatus;
-    bool isQuitting = false;
+    std::atomic<bool> isQuitting = false;
 };
 
 State& TheState() {

@@ -44,7 +44,7 @@ public:
     [[nodiscard]] static bool QuitRequested();
     [[nodiscard]] static int ExitStatus();
 
-    /// True from the moment the engine begins to shut down.
+    /// True from the moment the engine begins to shut down. For any thread.
     [[nodiscard]] static bool IsQuitting();
 
     /// Raised after the components' `OnQuit`, while the scene and every service still stand.
