@@ -109,14 +109,12 @@ bool RunTimeModel_HotCode::CreateEntry(const Core::Module& module) {
     if (!entry.object || m_isShutDown) return false;
 
     m_mainClass = entry;
-    m_methods = {
-        .onStarUp = entry.type->FindMethod("OnStarUp"),
-        .onShutDown = entry.type->FindMethod("OnShutDown"),
-        .onApplicationFocus = entry.type->FindMethod("OnApplicationFocus"),
-        .onApplicationPause = entry.type->FindMethod("OnApplicationPause"),
-        .onApplicationQuit = entry.type->FindMethod("OnApplicationQuit"),
-        .getLanguageInfoByID = entry.type->FindMethod("GetLanguageInfoByID"),
-    };
+    m_onStarUp = entry.type->FindMethod("OnStarUp");
+    m_onShutDown = entry.type->FindMethod("OnShutDown");
+    m_applicationFocus = entry.type->FindMethod("OnApplicationFocus");
+    m_onApplicationPause = entry.type->FindMethod("OnApplicationPause");
+    m_onApplicationQuit = entry.type->FindMethod("OnApplicationQuit");
+    m_getLanguageInfoByID = entry.type->FindMethod("GetLanguageInfoByID");
     return true;
 }
 
@@ -124,23 +122,23 @@ void RunTimeModel_HotCode::OnShutDown() {
     if (std::exchange(m_isShutDown, true)) return;
     m_loading.Cancel();
     const Core::ScopeExit release([this] { ReleaseAll(); });
-    Call(m_methods.onShutDown);
+    Call(m_onShutDown);
 }
 
 void RunTimeModel_HotCode::OnApplicationFocus(bool hasFocus) {
-    if (m_isLoadingFinished) Call(m_methods.onApplicationFocus, {hasFocus});
+    if (m_isLoadingFinished) Call(m_applicationFocus, {hasFocus});
 }
 
 void RunTimeModel_HotCode::OnApplicationPause(bool pauseStatus) {
-    if (m_isLoadingFinished) Call(m_methods.onApplicationPause, {pauseStatus});
+    if (m_isLoadingFinished) Call(m_onApplicationPause, {pauseStatus});
 }
 
 void RunTimeModel_HotCode::OnApplicationQuit() {
-    if (m_isLoadingFinished) Call(m_methods.onApplicationQuit);
+    if (m_isLoadingFinished) Call(m_onApplicationQuit);
 }
 
 std::string RunTimeModel_HotCode::GetLanguageInfoByID(LanguageType languageType, int32_t id) {
-    return Call(m_methods.getLanguageInfoByID, {languageType, id}).ToString();
+    return Call(m_getLanguageInfoByID, {languageType, id}).ToString();
 }
 
 Core::Value RunTimeModel_HotCode::Call(const Core::Method* method, const std::vector<Core::Value>& arguments) const {
@@ -149,7 +147,8 @@ Core::Value RunTimeModel_HotCode::Call(const Core::Method* method, const std::ve
 }
 
 void RunTimeModel_HotCode::ReleaseAll() {
-    m_methods = {};
+    m_onStarUp = m_onShutDown = m_getLanguageInfoByID = nullptr;
+    m_applicationFocus = m_onApplicationPause = m_onApplicationQuit = nullptr;
     m_mainClass = {};
     for (const Host::OperationHandle& handle : std::initializer_list<Host::OperationHandle>{
              m_handleHotAssembly, m_handleAot, m_handlerKelmoraAssembly, m_handleBattleAssembly}) {

@@ -22,7 +22,7 @@ public:
 
     Core::Task<> Load() override;
     void OnFixedUpdate() override {}
-    void OnStarUp() override { Call(m_methods.onStarUp); }
+    void OnStarUp() override { Call(m_onStarUp); }
     void OnShutDown() override;
 
     // These three reach the entry object only once the loading has finished.
@@ -34,16 +34,6 @@ public:
 
 private:
     using CodeHandle = Host::AssetHandle<Host::TextAsset>;
-
-    /// Each is null when the entry type lacks it.
-    struct EntryMethods {
-        const Core::Method* onStarUp = nullptr;
-        const Core::Method* onShutDown = nullptr;
-        const Core::Method* onApplicationFocus = nullptr;
-        const Core::Method* onApplicationPause = nullptr;
-        const Core::Method* onApplicationQuit = nullptr;
-        const Core::Method* getLanguageInfoByID = nullptr;
-    };
 
     // Each tells whether the loading goes on.
     Core::Task<bool> LoadAots();
@@ -59,7 +49,15 @@ private:
     CodeHandle m_handleBattleAssembly;
     CodeHandle m_handleHotAssembly;
     Core::Boxed m_mainClass;
-    EntryMethods m_methods;
+
+    // Each is null when the entry type lacks it.
+    const Core::Method* m_onStarUp = nullptr;
+    const Core::Method* m_onShutDown = nullptr;
+    const Core::Method* m_applicationFocus = nullptr;
+    const Core::Method* m_onApplicationPause = nullptr;
+    const Core::Method* m_onApplicationQuit = nullptr;
+    const Core::Method* m_getLanguageInfoByID = nullptr;
+
     Core::Scope m_loading;
     bool m_isShutDown = false;  ///< Game code that runs during the loading may itself ask for the teardown.
 };
