@@ -243,6 +243,16 @@ TEST_F(DownloadTest, SeveralBundlesComeAtOnceAndEachOnlyOnceUntilNobodyWantsThem
     EXPECT_EQ(Missing(), 0);
 }
 
+TEST_F(DownloadTest, QuittingDuringADownloadCallsTheLoadingOff) {
+    Publish();
+    Ended(AssetDelivery::UpdateCatalogs());
+    secureServer.Misbehave("*/HotFix-*", {Fault::Kind::Stall, 1});
+    const auto loading = Framework::GameApp::RunTime->Load();
+    RunUntil([&] { return !secureServer.Requests("*/HotFix-*").empty(); });
+    engine.Shutdown();
+    EXPECT_THROW(loading.Result(), Core::Cancelled);
+}
+
 TEST_F(DownloadTest, PackagedBundlesAreNotFetchedAndClearingKeepsTheCatalog) {
     game.content.Set("news/today.txt", Core::ToBytes("Old"));
     Publish();
