@@ -208,8 +208,8 @@ void HttpExchange::BeginBody() {
     const HttpRequest& request = m_job.request;
     const HttpResponse& response = m_job.response;
 
-    const bool askedForOwnRange = request.resumeFrom == 0 && !request.sink;
-    if (response.status == 206 && !askedForOwnRange) {
+    // A part in memory answers a "Range" header of the caller's own, and is the caller's to judge.
+    if (response.status == 206 && (request.resumeFrom > 0 || request.sink)) {
         if (!response.Header("Content-Range").value_or("").starts_with(Core::Format("bytes {0}-", request.resumeFrom)))
             throw Core::IoError("The server sent another range than was asked for.");
         m_size = request.resumeFrom;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/net/HttpMessage.h"
+
+namespace Host {
+
+/// One WebSocket connection for text messages; binary ones are ignored. Main thread only.
+///
+/// Events arrive in later frames, never inside a call, in this order: `onOpen`, any number of `onMessage`, and one
+/// `onClosed`. Every failure, also that to connect, is an `onClosed` with a code other than `NormalClosure`. None
+/// arrives once this object is gone, which a handler may bring about, or the host has shut down.
+/// TLS always verifies the chain and the host name. `NetworkSettings` has the limits and the added roots.
+class WebSocket {
+public:
+    static constexpr uint16_t NormalClosure = 1000;
+    static constexpr uint16_t NoStatus = 1005;         ///< The server's close frame had no code.
+    static constexpr uint16_t AbnormalClosure = 1006;  ///< A failure; the reason says which.
+    static constexpr uint16_t MessageTooBig = 1009;
+
+    /// Each may be empty.
+    struct Events {
+        Core::Action onOpen;
+        Core::Delegate<void(const std::string& text)> onMessage;
+        Core::Delegate<void(uint16_t code, const std::string& reason)> onClosed;
+    };
+
+    /// Begins to connect to a ws or wss address, with `headers` in the handshake.
+    WebSocket(std::string url, HttpHeaders headers, Events events);
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+
+    /// Closes normally, in the background.
+    ~WebSocket() { Close(); }
+
+    /// From `onOpen` until `Close` or `onClosed`.
+    [[nodiscard]] bool IsOpen() const;
+
+    /// Messages go out in order, once the connection is open. After `Close` or `onClosed` they are dropped.
+    void Send(std::string text);
+
+    /// Closes after what was sent before, or at once while still connecting. Only `onClosed` follows.
+    /// A reason of more than 123 bytes is left out.
+    void Close(uint16_t code = NormalClosure, std::string reason = {});
+
+private:
+    struct Listener;
+    struct Link;
+    class Connection;
+    template <class Stream>
+    class ConnectionOver;
+
+    std::shared_ptr<Listener> m_listener;
+    std::shared_ptr<Link> m_link;
+};
+
+}  // namespace Host

@@ -1,0 +1,191 @@
+#include <atomic>
+
+#include "core/text/Text.h"
+#include "host/net/TcpClient.h"
+#include "host/net/WebSocket.h"
+#include "host/system/Settings.h"
+
+#include "support/NetworkTest.h"
+
+namespace Host {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Peer = std::shared_ptr<Backend::Peer>;
+
+void Obey(const Peer& peer, const std::string& text) {
+    if (text == "drop") return peer->Drop();
+    if (text == "kick") return peer->Close(4001, "kicked");
+    if (text == "bye") return peer->Close(1000, "bye");
+    peer->Send(text);
+}
+
+class WebSocketTest : public NetworkTest {
+protected:
+    WebSocketTest() {
+        for (Backend::Server* each : {&server, &secureServer}) {
+            each->RouteSocket("/echo", {.onMessage = Obey});
+            each->RouteSocket("/deaf", {.deaf = true});
+        }
+    }
+
+    WebSocket::Events Noting() {
+        notes.clear();
+        return {.onOpen = [this] { notes.emplace_back("open"); },
+                .onMessage = [this](const std::string& text) { notes.push_back(text); },
+                .onClosed =
+                    [this](uint16_t code, const std::string& reason) {
+                        notes.push_back(Core::Format("closed {0} {1}", code, reason));
+                    }};
+    }
+
+    std::string Ending() {
+        RunUntil([this] { return !notes.empty() && notes.back().starts_with("closed"); });
+        return notes.back();
+    }
+
+    std::string EndingOf(std::string url, std::string message = {}, HttpHeaders headers = {}) {
+        WebSocket socket(std::move(url), std::move(headers), Noting());
+        socket.Send(std::move(message));
+        return Ending();
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(WebSocketTest, OpensWithHeadersTalksInOrderAndClosesInALaterFrame) {
+    const std::string large(300'000, 'x');
+    for (Backend::Server* each : {&server, &secureServer}) {
+        const std::string url = Core::Replace(each->SocketUrl("/echo?v=1"), "127.0.0.1", "localhost");
+        WebSocket socket(url, {{"User-Id", "7"}}, Noting());
+        for (const std::string& text : {"é"s, ""s, large}) socket.Send(text);
+        RunUntil([&] { return notes.size() == 4; });
+        EXPECT_TRUE(socket.IsOpen());
+        EXPECT_EQ(each->Requests().at(0).Header("User-Id"), "7");
+        EXPECT_EQ(each->Requests().at(0).Query("v"), "1");
+
+        socket.Send("its echo comes too late");
+        socket.Close();
+        EXPECT_EQ(notes.size(), 4);
+        Ending();
+        EXPECT_TRUE(notes == (std::vector<std::string>{"open", "é", "", large, "closed 1000 "})) << notes.back();
+    }
+}
+
+TEST_F(WebSocketTest, EveryEndIsOneCloseWithItsCode) {
+    Settings::Set("net.maxMessageBytes", 8);
+    for (Backend::Server* each : {&server, &secureServer}) {
+        EXPECT_EQ(EndingOf(each->SocketUrl("/echo"), "bye"), "closed 1000 bye");
+        EXPECT_EQ(EndingOf(each->SocketUrl("/echo"), "kick"), "closed 4001 kicked");
+        EXPECT_THAT(EndingOf(each->SocketUrl("/echo"), "drop"), StartsWith("closed 1006"));
+        EXPECT_THAT(EndingOf(each->SocketUrl("/echo"), "123456789"), StartsWith("closed 1009"));
+        EXPECT_THAT(EndingOf(each->SocketUrl("/missing")), StartsWith("closed 1006"));
+    }
+    EXPECT_THAT(EndingOf(DeadPort(DeadPort::Kind::Refusing).Url("ws")), HasSubstr("1006 Connection refused"));
+    EXPECT_THAT(EndingOf(server.Url("/echo")), HasSubstr("1006 Only ws and wss"));
+    EXPECT_THAT(EndingOf(server.SocketUrl("/echo"), "", {{"Token", "a\r\nB: 2"}}), HasSubstr("1006 The header"));
+
+    Settings::Set("net.stallSeconds", 0.1);
+    WebSocket unheard(server.SocketUrl("/deaf"), {}, Noting());
+    RunUntil([&] { return unheard.IsOpen(); });
+    unheard.Close();
+    EXPECT_EQ(Ending(), "closed 1006 Closing the connection timed out.");
+
+    Settings::Set("net.connectSeconds", 0.1);
+    EXPECT_EQ(EndingOf(DeadPort(DeadPort::Kind::Silent).Url("ws")), "closed 1006 Opening the connection timed out.");
+    RunFrames(3);
+    EXPECT_EQ(notes.size(), 1);
+}
+
+TEST_F(WebSocketTest, RefusesAnUntrustedCertificateAndAWrongName) {
+    const auto misnamed = Backend::Certificate::Make("DNS:elsewhere.invalid");
+    Backend::Server impostor({.certificate = misnamed});
+    const std::string url = impostor.SocketUrl("/");
+    EXPECT_THAT(EndingOf(url), HasSubstr("1006 The certificate is refused: self-signed"));
+    Trust(misnamed);
+    EXPECT_THAT(EndingOf(url), HasSubstr("IP address mismatch"));
+    EXPECT_THAT(EndingOf(Core::Replace(url, "127.0.0.1", "localhost")), HasSubstr("hostname mismatch"));
+    EXPECT_THAT(impostor.Requests(), IsEmpty());
+}
+
+TEST_F(WebSocketTest, ASocketThatGoesInItsOwnHandlerClosesNormallyAndIsSilent) {
+    const auto heard = std::make_shared<std::atomic<int>>();
+    server.RouteSocket("/", {.onOpen =
+                                 [](const Peer& peer) {
+                                     for (int i = 0; i < 3; ++i) peer->Send("hello");
+                                 },
+                             .onClosed = [heard](const Peer&, uint16_t code) { *heard = code; }});
+    std::optional<WebSocket> socket;
+    WebSocket::Events events = Noting();
+    events.onOpen = [&] { socket.reset(); };
+    socket.emplace(server.SocketUrl("/"), HttpHeaders(), events);
+    RunUntil([&] { return *heard != 0; });
+    RunFrames(3);
+    EXPECT_EQ(*heard, 1000);
+    EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(WebSocketTest, ShutdownWithConnectionsInEveryStateCallsNobody) {
+    const DeadPort silent(DeadPort::Kind::Silent);
+    WebSocket opening(silent.Url("wss"), {}, Noting());
+    WebSocket open(secureServer.SocketUrl("/echo"), {}, Noting());
+    WebSocket closing(server.SocketUrl("/deaf"), {}, Noting());
+    TcpClient raw("127.0.0.1", silent.Port(), [this](TcpState) { notes.emplace_back("open"); });
+    RunUntil([&] { return notes.size() == 3; });
+    closing.Close();
+    open.Send("hello");
+    engine.Shutdown();
+
+    open.Send("after the end");
+    RunFrames(3);
+    EXPECT_THAT(notes, ElementsAre("open", "open", "open"));
+}
+
+using TcpClientTest = NetworkTest;
+
+TEST_F(TcpClientTest, HoldsAFastPeerBackAndLosesNothing) {
+    std::string body;
+    for (int i = 0; body.size() < 4'000'000; ++i) body += std::to_string(i);
+    server.Answer("/", {.body = body, .announcesLength = false});
+    std::vector<TcpState> states;
+    TcpClient client("localhost", server.Port(), [&](TcpState state) { states.push_back(state); });
+    for (const char* piece : {"GET / HT", "TP/1.1\r\n", "\r\n"}) EXPECT_TRUE(client.Write(Core::ToBytes(piece)));
+    RunUntil([&] { return client.Available() >= 1 << 20; });
+    RunFrames(10);
+    EXPECT_LT(client.Available(), 2 << 20);
+
+    std::string received;
+    Core::Bytes buffer(100'000);
+    RunUntil([&] {
+        received += Core::AsText(std::span(buffer).first(client.Read(buffer)));
+        return states.size() == 2 && client.Available() == 0;
+    });
+    EXPECT_TRUE(received.ends_with("\r\n\r\n" + body));
+    EXPECT_THAT(states, ElementsAre(TcpState::Connected, TcpState::EndOfStream));
+    EXPECT_FALSE(client.Write({1}));
+}
+
+TEST_F(TcpClientTest, TellsItsEndsApart) {
+    server.Misbehave("*", {Backend::Fault::Kind::Reset});
+    const DeadPort refusing(DeadPort::Kind::Refusing);
+    TcpClient unresolved("not a name", 80);
+    TcpClient refused("127.0.0.1", refusing.Port());
+    TcpClient reset("127.0.0.1", server.Port());
+    TcpClient closed("127.0.0.1", server.Port());
+    reset.Write(Core::ToBytes("GET / HTTP/1.1\r\n\r\n"));
+    closed.Close();
+    for (const TcpClient* each : {&unresolved, &refused, &reset})
+        RunUntil([&] { return each->State() > TcpState::Connected; });
+
+    EXPECT_EQ(unresolved.State(), TcpState::Unresolved);
+    EXPECT_EQ(refused.State(), TcpState::Failed);
+    EXPECT_THAT(reset.Failure(), HasSubstr("reset"));
+    EXPECT_EQ(closed.State(), TcpState::Closed);
+}
+
+}  // namespace
+}  // namespace Host
