@@ -5,7 +5,8 @@
 
 #include "simulation/engine/FixedPoint.h"
 
-/// Conversions, and arithmetic with more room than the operators have. Each rounds in its own way, and peers rely on it.
+/// Conversions, and arithmetic with more room than the operators have. Each rounds in its own way, and peers rely on
+/// it.
 namespace FrameworkLockStep::Runtime::FPExtendsion {
 
 using Simulation::FixedPoint;

@@ -12,17 +12,29 @@ public:
     explicit UserPhysicsSystem(std::shared_ptr<ISimulationUserPhysics> bridge) : m_bridge(std::move(bridge)) {}
 
     void OnCollision3D(SimulationFrame& frame, CollisionInfo3D info) override { m_bridge->OnCollision3D(frame, info); }
-    void OnCollisionEnter3D(SimulationFrame& frame, CollisionInfo3D info) override { m_bridge->OnCollisionEnter3D(frame, info); }
-    void OnCollisionExit3D(SimulationFrame& frame, ExitInfo3D info) override { m_bridge->OnCollisionExit3D(frame, info); }
+    void OnCollisionEnter3D(SimulationFrame& frame, CollisionInfo3D info) override {
+        m_bridge->OnCollisionEnter3D(frame, info);
+    }
+    void OnCollisionExit3D(SimulationFrame& frame, ExitInfo3D info) override {
+        m_bridge->OnCollisionExit3D(frame, info);
+    }
     void OnTrigger3D(SimulationFrame& frame, TriggerInfo3D info) override { m_bridge->OnTrigger3D(frame, info); }
-    void OnTriggerEnter3D(SimulationFrame& frame, TriggerInfo3D info) override { m_bridge->OnTriggerEnter3D(frame, info); }
+    void OnTriggerEnter3D(SimulationFrame& frame, TriggerInfo3D info) override {
+        m_bridge->OnTriggerEnter3D(frame, info);
+    }
     void OnTriggerExit3D(SimulationFrame& frame, ExitInfo3D info) override { m_bridge->OnTriggerExit3D(frame, info); }
 
     void OnCollision2D(SimulationFrame& frame, CollisionInfo2D info) override { m_bridge->OnCollision2D(frame, info); }
-    void OnCollisionEnter2D(SimulationFrame& frame, CollisionInfo2D info) override { m_bridge->OnCollisionEnter2D(frame, info); }
-    void OnCollisionExit2D(SimulationFrame& frame, ExitInfo2D info) override { m_bridge->OnCollisionExit2D(frame, info); }
+    void OnCollisionEnter2D(SimulationFrame& frame, CollisionInfo2D info) override {
+        m_bridge->OnCollisionEnter2D(frame, info);
+    }
+    void OnCollisionExit2D(SimulationFrame& frame, ExitInfo2D info) override {
+        m_bridge->OnCollisionExit2D(frame, info);
+    }
     void OnTrigger2D(SimulationFrame& frame, TriggerInfo2D info) override { m_bridge->OnTrigger2D(frame, info); }
-    void OnTriggerEnter2D(SimulationFrame& frame, TriggerInfo2D info) override { m_bridge->OnTriggerEnter2D(frame, info); }
+    void OnTriggerEnter2D(SimulationFrame& frame, TriggerInfo2D info) override {
+        m_bridge->OnTriggerEnter2D(frame, info);
+    }
     void OnTriggerExit2D(SimulationFrame& frame, ExitInfo2D info) override { m_bridge->OnTriggerExit2D(frame, info); }
 
 private:
@@ -33,7 +45,8 @@ class UserNavigationSystem final : public SystemBase, public INavigationSignals 
 public:
     explicit UserNavigationSystem(std::shared_ptr<ISimulationUserNavigation> bridge) : m_bridge(std::move(bridge)) {}
 
-    void OnNavMeshWaypointReached(SimulationFrame& frame, EntityHandle agent, FixedVector3 waypoint, WaypointFlags flags, bool& resetAgent) override {
+    void OnNavMeshWaypointReached(SimulationFrame& frame, EntityHandle agent, FixedVector3 waypoint,
+                                  WaypointFlags flags, bool& resetAgent) override {
         m_bridge->OnNavMeshWaypointReached(frame, agent, waypoint, flags, resetAgent);
     }
     void OnNavMeshSearchFailed(SimulationFrame& frame, EntityHandle agent, bool& resetAgent) override {

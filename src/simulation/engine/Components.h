@@ -41,17 +41,17 @@ struct NavMeshAgent {
         Waypoints.clear();
     }
 
-    FixedPoint Speed = 1_fp;         ///< In units per second.
-    bool MovesByCallback = false;    ///< Leaves the moving to whoever handles `OnNavMeshMoveAgent`.
+    FixedPoint Speed = 1_fp;       ///< In units per second.
+    bool MovesByCallback = false;  ///< Leaves the moving to whoever handles `OnNavMeshMoveAgent`.
     std::optional<FixedVector2> Target;
     std::vector<FixedVector2> Waypoints;  ///< Those still ahead, the next one first. The last is the target.
 };
 
 /// The components of an entity, or those that a new one starts with.
 struct EntityPrototype {
-    std::optional<Transform2D> Transform;
-    std::optional<Collider2D> Collider;
-    std::optional<NavMeshAgent> Agent;
+    std::optional<Transform2D> Transform{};
+    std::optional<Collider2D> Collider{};
+    std::optional<NavMeshAgent> Agent{};
 };
 
 }  // namespace Simulation

@@ -18,8 +18,8 @@ struct FixedCurve {
 
         FixedPoint Time;
         FixedPoint Value;
-        FixedPoint InTangent;  ///< Slopes, in value per unit of time.
-        FixedPoint OutTangent;
+        FixedPoint InTangent{};  ///< Slopes, in value per unit of time.
+        FixedPoint OutTangent{};
         int32_t TangentMode = 0;
         uint8_t TangentModeLeft = 0;
         uint8_t TangentModeRight = 0;

@@ -28,7 +28,7 @@ std::vector<Body> BodiesFromLeftToRight(SimulationFrame& frame) {
         bodies.push_back({entity, transform->Position, isBox ? collider->Extents : FixedVector2(),
                           isBox ? 0_fp : collider->Extents.X, collider->IsTrigger});
     }
-    std::ranges::stable_sort(bodies, {}, &Body::Left);
+    std::ranges::sort(bodies, {}, [](const Body& body) { return std::pair(body.Left(), body.entity); });
     return bodies;
 }
 

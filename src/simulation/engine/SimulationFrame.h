@@ -1,8 +1,8 @@
 #pragma once
 
-#include <tuple>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/Console.h"

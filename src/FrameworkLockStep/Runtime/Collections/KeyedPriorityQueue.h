@@ -17,8 +17,8 @@ struct KeyedPriorityQueueHeadChangedEventArgs {
 };
 
 /// A binary heap of shared values, the lowest priority first, from which an entry can also be removed by its key. A new
-/// entry rises above its equals. `Enqueue` and `Dequeue` are logarithmic, `Remove` is linear. Where there is no value to
-/// give, the answer is null. Not for two threads at once.
+/// entry rises above its equals. `Enqueue` and `Dequeue` are logarithmic, `Remove` is linear. Where there is no value
+/// to give, the answer is null. Not for two threads at once.
 template <class K, class V, class P>
 class KeyedPriorityQueue {
 public:
@@ -72,8 +72,8 @@ public:
     [[nodiscard]] std::vector<K> Keys() const { return Column(&HeapNode::Key); }
     [[nodiscard]] std::vector<Pointer> Values() const { return Column(&HeapNode::Value); }
 
-    /// Raised once the queue is in order again: by `Enqueue` and `Remove` when the first value is no longer equal to the
-    /// old one, and by every `Dequeue` that leaves a value, which names no old one.
+    /// Raised once the queue is in order again: by `Enqueue` and `Remove` when the first value is no longer equal to
+    /// the old one, and by every `Dequeue` that leaves a value, which names no old one.
     Core::Event<KeyedPriorityQueue&, const KeyedPriorityQueueHeadChangedEventArgs<V>&> FirstElementChanged;
 
 protected:
@@ -90,7 +90,9 @@ private:
     };
 
     // Slots count from 1, so that the parent of slot i is slot i / 2.
-    [[nodiscard]] bool Outranks(size_t i, size_t j) const { return IsHigher(heap[i - 1].Priority, heap[j - 1].Priority); }
+    [[nodiscard]] bool Outranks(size_t i, size_t j) const {
+        return IsHigher(heap[i - 1].Priority, heap[j - 1].Priority);
+    }
     void Swap(size_t i, size_t j) { std::iter_swap(&heap[i - 1], &heap[j - 1]); }
 
     Pointer RemoveAt(size_t i) {

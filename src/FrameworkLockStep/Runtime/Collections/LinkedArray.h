@@ -13,8 +13,8 @@
 
 namespace Custom::Collections {
 
-/// An indexed list on a chain of chunks, so that an insert or a removal moves at most one chunk's elements. A full chunk
-/// splits in half. Finding an index walks the chain, unless it lies in the chunk that the indexer touched last.
+/// An indexed list on a chain of chunks, so that an insert or a removal moves at most one chunk's elements. A full
+/// chunk splits in half. Finding an index walks the chain, unless it lies in the chunk that the indexer touched last.
 ///
 /// An index outside the list is an `OutOfRangeError`, also `Count()` for the inserts. Nothing checks for changes during
 /// a walk: it stays safe, and may skip or repeat elements. Not for two threads at once, even to read.
@@ -111,10 +111,12 @@ public:
         const auto [offset, node] = Locate(index);
         if (items.empty()) throw Core::OutOfRangeError("");
         if (offset > 0) Split(node, offset);
-        LinkRangeAfter(offset > 0 ? node : node->PrevNode, std::move_iterator(items.begin()), std::move_iterator(items.end()));
+        LinkRangeAfter(offset > 0 ? node : node->PrevNode, std::move_iterator(items.begin()),
+                       std::move_iterator(items.end()));
     }
 
-    /// For a list that is sorted by `comparison`, which answers negative, zero or positive. The item goes behind its equals.
+    /// For a list that is sorted by `comparison`, which answers negative, zero or positive. The item goes behind its
+    /// equals.
     template <class Comparison>
     void SortedAdd(T item, Comparison comparison) {
         for (Node* node = m_chain.FirstNode.get(); node; node = node->NextNode.get()) {
@@ -154,14 +156,21 @@ public:
     }
     [[nodiscard]] bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 
-    /// Equal elements keep their order, so that every standard library gives the same list.
+    /// A merge sort: equal elements keep their order on every machine, and a comparison that throws changes nothing.
     void Sort() { Sort(Tovel::Collections::DefaultCompare<T>); }
     template <class Comparison>
     void Sort(Comparison comparison) {
         std::vector<T*> order;
         order.reserve(size());
         for (const T& item : *this) order.push_back(const_cast<T*>(&item));
-        std::ranges::stable_sort(order, [&](const T* x, const T* y) { return comparison(*x, *y) < 0; });
+        std::vector<T*> merged(order.size());
+        for (std::ptrdiff_t run = 1; run < Count(); run *= 2, order.swap(merged)) {
+            const auto at = [&](std::ptrdiff_t index) { return order.begin() + std::min(index, std::ssize(order)); };
+            for (std::ptrdiff_t start = 0; start < Count(); start += 2 * run) {
+                std::merge(at(start), at(start + run), at(start + run), at(start + 2 * run), merged.begin() + start,
+                           [&](const T* x, const T* y) { return comparison(*x, *y) < 0; });
+            }
+        }
 
         LinkedArray sorted;
         sorted.m_tableCapacity = m_tableCapacity;
@@ -216,7 +225,9 @@ private:
         mutable int32_t prevIndex = -1;  ///< The index that the cache stands for; -1 after every change.
     };
 
-    static IndexInfo PlaceOf(Node* node, const T* element) { return {static_cast<int32_t>(element - node->begin()), node}; }
+    static IndexInfo PlaceOf(Node* node, const T* element) {
+        return {static_cast<int32_t>(element - node->begin()), node};
+    }
 
     [[nodiscard]] IndexInfo Locate(int32_t index) const {
         if (index < 0 || index >= Count()) throw Core::OutOfRangeError("");

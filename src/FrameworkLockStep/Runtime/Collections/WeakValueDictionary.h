@@ -24,9 +24,10 @@ private:
     std::weak_ptr<T> m_target;
 };
 
-/// A dictionary, in the order of adding, that does not keep its values alive. An entry dies with its value's last owner,
-/// and is swept out later: after `Count() + 500` steps of the keyed operations, or at the end of a walk that found more
-/// than a quarter dead. A sweep that removes anything makes the running walks fail. Not for two threads at once.
+/// A dictionary, in the order of adding, that does not keep its values alive. An entry dies with its value's last
+/// owner, and is swept out later: after `Count() + 500` steps of the keyed operations, or at the end of a walk that
+/// found more than a quarter dead. A sweep that removes anything makes the running walks fail. Not for two threads at
+/// once.
 template <class K, class V>
 class WeakValueDictionary {
     using Map = Tovel::Collections::OrderedDictionary<K, WeakReference<V>>;

@@ -43,7 +43,9 @@ public:
     }
 
     /// The bounds of these two may come in either order. Equal ones take no step.
-    constexpr int32_t Next(int32_t minInclusive, int32_t maxExclusive) { return Between(minInclusive, maxExclusive, 0); }
+    constexpr int32_t Next(int32_t minInclusive, int32_t maxExclusive) {
+        return Between(minInclusive, maxExclusive, 0);
+    }
     constexpr int32_t NextInclusive(int32_t minInclusive, int32_t maxInclusive) {
         return Between(minInclusive, maxInclusive, 1);
     }

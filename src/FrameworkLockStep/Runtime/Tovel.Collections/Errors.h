@@ -9,7 +9,8 @@
 
 namespace Tovel::Collections {
 
-/// What an argument error of the package carries beside its message, when it names a parameter. It can be caught as this.
+/// What an argument error of the package carries beside its message, when it names a parameter. It can be caught as
+/// this.
 struct ParameterInfo {
     virtual ~ParameterInfo() = default;
 

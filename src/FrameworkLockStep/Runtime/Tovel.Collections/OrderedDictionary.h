@@ -36,7 +36,8 @@ template <class K>
 ///
 ///     for (auto [entity, unit] : units) unit.health -= 1;
 ///
-/// Views and walks must not outlive the dictionary. A copy of the object keeps the comparer. Not for two threads at once.
+/// Views and walks must not outlive the dictionary. A copy of the object keeps the comparer. Not for two threads at
+/// once.
 template <class K, class V>
 class OrderedDictionary : public Internals::OrderedTable<K, V> {
     using Table = Internals::OrderedTable<K, V>;
@@ -156,7 +157,9 @@ public:
 
     /// A walk from a key that is missing yields nothing.
     [[nodiscard]] Enumerator GetEnumerator() const { return Items().GetEnumerator(); }
-    [[nodiscard]] Enumerator GetEnumerator(const K& startingElement) const { return Enumerator({*this, startingElement}); }
+    [[nodiscard]] Enumerator GetEnumerator(const K& startingElement) const {
+        return Enumerator({*this, startingElement});
+    }
     [[nodiscard]] ReverseEnumerator GetReverseEnumerator() const { return Reversed().GetEnumerator(); }
     [[nodiscard]] ReverseEnumerator GetReverseEnumerator(const K& startingElement) const {
         return ReverseEnumerator({*this, startingElement});

@@ -77,7 +77,8 @@ public:
     explicit OrderedHashSet(const Source& collection, EqualityComparerPtr<T> comparer = nullptr)
         : OrderedHashSet(std::move(comparer)) {
         int32_t expected = 0;
-        if constexpr (std::ranges::sized_range<const Source>) expected = static_cast<int32_t>(std::ranges::size(collection));
+        if constexpr (std::ranges::sized_range<const Source>)
+            expected = static_cast<int32_t>(std::ranges::size(collection));
         this->Initialize(expected);
         UnionWith(collection);
         if (this->Count() > 0 && this->Capacity() / this->Count() > ShrinkThreshold) TrimExcess();
@@ -165,7 +166,8 @@ private:
     static constexpr int32_t ShrinkThreshold = 3;
 
     static int32_t IncreasedCapacity(int32_t count) {
-        const int32_t size = Internals::HashHelpers::GetPrime(count > INT32_MAX / GrowthFactor ? count : count * GrowthFactor);
+        const int32_t size =
+            Internals::HashHelpers::GetPrime(count > INT32_MAX / GrowthFactor ? count : count * GrowthFactor);
         if (size <= count) throw Core::ArgumentError("Arg_HSCapacityOverflow");
         return size;
     }

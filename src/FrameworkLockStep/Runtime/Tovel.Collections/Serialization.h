@@ -108,8 +108,8 @@ void GetObjectData(const Collection& collection, SerializationInfo& info) {
     Internals::Serializer::Write(collection, info);
 }
 
-/// A container with hooks that a serializer calls and a derived class may override. It is restored in two steps, so that
-/// its keys can be completed before they are hashed or compared.
+/// A container with hooks that a serializer calls and a derived class may override. It is restored in two steps, so
+/// that its keys can be completed before they are hashed or compared.
 template <class Collection>
 class Serializable : public Collection {
 public:

@@ -20,8 +20,8 @@ class SortedSetEqualityComparer;
 /// looking up are one pass from the root, and only growth allocates. Items that compare equal are one member.
 ///
 /// Every `Add`, every `Remove` from a set that is not empty and every `Clear` makes all walks and nodes fail, also when
-/// it changes no member. A comparer that throws leaves the members as they were. Views, walks and nodes must not outlive
-/// the set. A copy of the object keeps the comparer. Not for two threads at once.
+/// it changes no member. A comparer that throws leaves the members as they were. Views, walks and nodes must not
+/// outlive the set. A copy of the object keeps the comparer. Not for two threads at once.
 template <class T>
 class SortedSet {
     using Direction = Internals::Direction;
@@ -130,7 +130,9 @@ public:
     [[nodiscard]] int32_t Count() const { return m_state.count; }
     [[nodiscard]] int32_t Capacity() const { return static_cast<int32_t>(m_state.items.capacity()); }
     [[nodiscard]] int32_t Version() const { return m_state.version; }
-    [[nodiscard]] ComparerPtr<T> Comparer() const { return m_state.comparer ? m_state.comparer : DefaultComparer<T>::Default(); }
+    [[nodiscard]] ComparerPtr<T> Comparer() const {
+        return m_state.comparer ? m_state.comparer : DefaultComparer<T>::Default();
+    }
     [[nodiscard]] static constexpr bool IsReadOnly() { return false; }
     [[nodiscard]] static constexpr bool IsSynchronized() { return false; }
     [[nodiscard]] std::recursive_mutex& SyncRoot() const { return m_syncRoot.Get(); }
@@ -202,13 +204,15 @@ public:
 
     /// A set with another comparer is an `ArgumentError`.
     [[nodiscard]] bool SetEquals(const SortedSet& other) const {
-        if (!AreComparersEqual(*this, other)) Internals::ThrowArgument("Other set does not have same comparer", "other");
+        if (!AreComparersEqual(*this, other))
+            Internals::ThrowArgument("Other set does not have same comparer", "other");
         const ComparerPtr<T> comparer = Comparer();
         return std::ranges::equal(*this, other, [&](const T& x, const T& y) { return comparer->Compare(x, y) == 0; });
     }
 
     /// Whether they have the same members. Sets in different orders are compared by `comparer`, in quadratic time.
-    [[nodiscard]] static bool SortedSetEquals(const SortedSet* set1, const SortedSet* set2, const IComparer<T>& comparer) {
+    [[nodiscard]] static bool SortedSetEquals(const SortedSet* set1, const SortedSet* set2,
+                                              const IComparer<T>& comparer) {
         if (!set1 || !set2) return set1 == set2;
         if (AreComparersEqual(*set1, *set2)) return set1->SetEquals(*set2);
         const auto isWithin = [&](const SortedSet& part, const SortedSet& whole) {
@@ -264,7 +268,8 @@ protected:
     }
 
     /// The index of the topmost node whose item lies within the bounds, or -1.
-    [[nodiscard]] int32_t FindRange(const T& from, const T& to, bool lowerBoundActive = true, bool upperBoundActive = true) const {
+    [[nodiscard]] int32_t FindRange(const T& from, const T& to, bool lowerBoundActive = true,
+                                    bool upperBoundActive = true) const {
         int32_t node = Tree().Root();
         while (node != None) {
             const bool isTooLow = lowerBoundActive && Compare(from, node) > 0;

@@ -7,7 +7,8 @@
 #include "FrameworkLockStep/Runtime/Tovel.Collections/OrderedDictionary.h"
 #include "core/reflection/Reflection.h"
 
-// Access to the containers for code that does not know their types, through `Core::Value`. For items that can be copied.
+// Access to the containers for code that does not know their types, through `Core::Value`. For items that can be
+// copied.
 namespace Tovel::Collections {
 
 using DictionaryEntry = KeyValuePair<Core::Value, Core::Value>;
@@ -15,7 +16,8 @@ using DictionaryEntry = KeyValuePair<Core::Value, Core::Value>;
 /// An array of any element type and shape, which it does not own. Only a flat one that starts at 0 can be copied to.
 struct UntypedArray {
     template <class T>
-    UntypedArray(std::vector<T>& elements) : ElementType(&Core::TypeOf<T>()), Data(elements.data()), Length(elements.size()) {}
+    UntypedArray(std::vector<T>& elements)
+        : ElementType(&Core::TypeOf<T>()), Data(elements.data()), Length(elements.size()) {}
 
     /// None unless its elements are of exactly that type.
     template <class T>
@@ -78,7 +80,8 @@ void UntypedCopyTo(const Collection& collection, UntypedArray array, int32_t ind
     };
     const auto values = array.As<Core::Value>();
     if constexpr (IsDictionary<Collection>) {
-        if (const auto entries = array.As<DictionaryEntry>()) return fill(*entries, [](auto pair) { return EntryOf(pair); });
+        if (const auto entries = array.As<DictionaryEntry>())
+            return fill(*entries, [](auto pair) { return EntryOf(pair); });
         if (values) return fill(*values, [](auto pair) { return Core::Value::Box(EntryOf(pair)); });
     } else {
         if (values) return fill(*values, [](const auto& item) { return Core::Value::Box(item); });

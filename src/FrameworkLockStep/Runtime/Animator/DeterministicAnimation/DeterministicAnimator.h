@@ -80,8 +80,8 @@ public:
     /// For the battle code to raise: the animator never does.
     Core::Event<int32_t> OnPlayOver;
 
-    /// Each event name fires at most once per entry into a state, also in a clip that loops, and none during a crossing.
-    /// In an update, what a handler throws is dropped without a log.
+    /// Each event name fires at most once per entry into a state, also in a clip that loops, and none during a
+    /// crossing. In an update, what a handler throws is dropped without a log.
     Core::Event<DeterministicAnimationEvent&> OnEvent;
 
 private:

@@ -33,9 +33,9 @@ struct Entry {
 
 template <class K, class V>
 struct TableState {
-    std::vector<int32_t> m_buckets;  ///< The head of each chain. Their number is the capacity.
+    std::vector<int32_t> m_buckets;    ///< The head of each chain. Their number is the capacity.
     std::vector<Entry<K, V>> m_slots;  ///< Those handed out so far, each live or free.
-    uint64_t m_reciprocal = 0;  ///< 2^64 over the capacity, rounded up.
+    uint64_t m_reciprocal = 0;         ///< 2^64 over the capacity, rounded up.
     int32_t m_count = 0;
     int32_t m_freeList = LastIndex;
     int32_t m_version = 0;
@@ -105,11 +105,14 @@ protected:
     /// Enters every live slot in buckets that are empty.
     void Rechain() {
         for (int32_t slot = 0; slot < SlotsTaken(); ++slot) {
-            if (At(slot).hashCode != UnusedHash) At(slot).next = std::exchange(m_buckets[Bucket(At(slot).hashCode)], slot);
+            if (At(slot).hashCode != UnusedHash)
+                At(slot).next = std::exchange(m_buckets[Bucket(At(slot).hashCode)], slot);
         }
     }
 
-    [[nodiscard]] int32_t FindEntry(const K& key) const { return m_buckets.empty() ? LastIndex : Search(key, HashOf(key)); }
+    [[nodiscard]] int32_t FindEntry(const K& key) const {
+        return m_buckets.empty() ? LastIndex : Search(key, HashOf(key));
+    }
 
     /// Gives the key's slot and whether it is new. Only then are the key and the value moved from.
     std::pair<int32_t, bool> FindOrAppend(K& key, V& value, int32_t (*grownSize)(int32_t count)) {
@@ -183,7 +186,8 @@ private:
     }
 
     [[nodiscard]] bool Matches(const Entry<K, V>& entry, const K& key, int32_t hash) const {
-        return entry.hashCode == hash && (m_comparer ? m_comparer->Equals(entry.key, key) : DefaultEquals(entry.key, key));
+        return entry.hashCode == hash &&
+               (m_comparer ? m_comparer->Equals(entry.key, key) : DefaultEquals(entry.key, key));
     }
 
     [[nodiscard]] int32_t Search(const K& key, int32_t hash) const {

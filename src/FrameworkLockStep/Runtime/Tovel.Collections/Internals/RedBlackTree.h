@@ -22,14 +22,18 @@ public:
 
     const Slot& operator[](int32_t node) const { return m_slots[static_cast<size_t>(node)]; }
     [[nodiscard]] int32_t Root() const { return m_root; }
-    [[nodiscard]] int32_t Child(int32_t node, bool right) const { return right ? (*this)[node].Right : (*this)[node].Left; }
+    [[nodiscard]] int32_t Child(int32_t node, bool right) const {
+        return right ? (*this)[node].Right : (*this)[node].Left;
+    }
 
     /// The first node of a walk that way, and the one after `node`. `None` when there is none.
     [[nodiscard]] int32_t GetFirst(Direction way) const;
     [[nodiscard]] int32_t GetNext(int32_t node, Direction way) const;
 
     /// The index that `Attach` will use: the one freed last, or else a new one.
-    [[nodiscard]] int32_t NextSlot() const { return m_freeList != None ? m_freeList : static_cast<int32_t>(m_slots.size()); }
+    [[nodiscard]] int32_t NextSlot() const {
+        return m_freeList != None ? m_freeList : static_cast<int32_t>(m_slots.size());
+    }
 
     /// On the way down to a new leaf, a node with two red children is split.
     void PrepareToAdd(int32_t node) {
