@@ -182,7 +182,7 @@ class BattleTest : public LogTest {};
 // When this value changes, builds from before and after cannot play together.
 TEST_F(BattleTest, HasOneHashOnEveryCompilerAndProcessor) {
     const auto battle = Fight(2024);
-    EXPECT_EQ(battle->hash, 0U);
+    EXPECT_EQ(battle->hash, 2287080212687605590U);
     for (const char* what : {"bump", "push", "part", "arrive", "drink", "leave", "lost", "move", "None", "Target",
                              "strike", "crossed", "respawn", "foe"}) {
         EXPECT_GE(battle->seen.GetValueOrDefault(what), 10) << what;

@@ -21,7 +21,7 @@ VELKO_ENUM(DeterministicAnimatorState, Normal, Transition)
 struct EntryArguments {
     FixedPoint playTime;
     int32_t stateHash = 0;  ///< The state to play, or the one that a crossing leaves.
-    std::optional<DeterministicAnimationTransition> transition;  ///< For a crossing.
+    std::optional<DeterministicAnimationTransition> transition{};  ///< For a crossing.
 };
 
 class AnimatorStateBase {
