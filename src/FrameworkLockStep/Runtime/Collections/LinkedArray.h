@@ -191,8 +191,9 @@ public:
     }
 
     [[nodiscard]] std::vector<T> ToList() const {
-        std::vector<T> items(size());
-        CopyTo(items, 0);
+        std::vector<T> items;
+        items.reserve(size());
+        std::ranges::copy(*this, std::back_inserter(items));
         return items;
     }
     [[nodiscard]] std::vector<T> ToArray() const { return ToList(); }
