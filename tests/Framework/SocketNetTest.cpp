@@ -1,5 +1,3 @@
-#include "Framework/Runtime/Basic/SocketNet/SocketNet.h"
-
 #include <set>
 #include <thread>
 
@@ -8,6 +6,7 @@
 #include <unistd.h>
 
 #include "Framework/Runtime/Basic/SocketNet/NetRecvBuffer.h"
+#include "Framework/Runtime/Basic/SocketNet/SocketNet.h"
 #include "core/async/Completion.h"
 #include "core/io/Binary.h"
 #include "socket_messages.pb.h"
@@ -86,13 +85,15 @@ protected:
         socklen_t size = sizeof(address);
         EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size) | listen(listener, 64), 0);
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        Package("socket_config.asset.json", Core::Format(R"({{"Host": "127.0.0.1", "Port": {0}}})", ntohs(address.sin_port)));
+        Package("socket_config.asset.json",
+                Core::Format(R"({{"Host": "127.0.0.1", "Port": {0}}})", ntohs(address.sin_port)));
 
         EXPECT_TRUE(net->Init());
         net->IsSocketEnable = true;
         net->SetSocketGameHandler(protocol);
         net->SetSocketMessageHandler(protocol);
-        net->AddMessageHandler(TextId, [this](const Message& msg) { texts.push_back(static_cast<const Game::Text&>(msg).text()); });
+        net->AddMessageHandler(
+            TextId, [this](const Message& msg) { texts.push_back(static_cast<const Game::Text&>(msg).text()); });
     }
 
     /// Takes connections until one logs in with the token.
@@ -121,7 +122,9 @@ protected:
         return bytes.substr(0, filled);
     }
 
-    void Write(std::string_view bytes) const { EXPECT_EQ(send(peer, bytes.data(), bytes.size(), 0), std::ssize(bytes)); }
+    void Write(std::string_view bytes) const {
+        EXPECT_EQ(send(peer, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+    }
 
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     int peer = -1;
@@ -223,13 +226,17 @@ TEST_F(SocketNetTest, AChangeAtAnyStageOfAConnectEndsConnectedAsTheLatestUserOrN
     AllowError("Connection");
     protocol->loginHangs = true;
     const Core::Action stages[] = {
-        [] {},                                                               // waiting to start
-        [&] { RunFrame(); },                                                 // connecting
+        [] {},                                                             // waiting to start
+        [&] { RunFrame(); },                                               // connecting
         [&] { RunUntil([&] { return net->Connected(); }, FrameLength); },  // logging in
     };
     int64_t user = 0;
     for (const Core::Action& reachStage : stages) {
-        const auto begin = [&] { net->SetTokenAfterLogin(++user, std::to_string(100 + user)), reachStage(); };
+        const auto begin = [&] {
+            ++user;
+            net->SetTokenAfterLogin(user, std::to_string(100 + user));
+            reachStage();
+        };
         begin();
         LogIn(++user, "new");
 

@@ -30,13 +30,15 @@ class SoundTest : public HostTest {
 protected:
     SoundTest() { sound->OnInit(); }
 
-    TestContent content{{"hit.wav", Wave(16'000, 500)}, {"music.wav", Wave(1000, 100)}, {FixedSound, Wave(1, 10)}, {"bad.wav", "RIFF"}};
-    const Host::Ref<SoundManager> sound = Spawn(R"({"name": "Sound", "components": {"ResourcesManager": {}, "AudioSource": {},
+    TestContent content{
+        {"hit.wav", Wave(16'000, 500)}, {"music.wav", Wave(1000, 100)}, {FixedSound, Wave(1, 10)}, {"bad.wav", "RIFF"}};
+    const Host::Ref<SoundManager> sound =
+        Spawn(R"({"name": "Sound", "components": {"ResourcesManager": {}, "AudioSource": {},
         "SoundManager": {"_resourcesManager": ".", "_backgroundAudioSource": ".", "_soundEffectPoolCount": 2,
             "_audioMixer": "audio/Mixer.asset.json",
             "_backgroundMixerGroup": "audio/Background.asset.json", "_backgroundVolumeName": "BackgroundVolume",
             "_soundEffectMixerGroup": "audio/SoundEffect.asset.json", "_soundEffectVolumeName": "SoundEffectVolume"}}})")
-                                              ->GetComponent<SoundManager>();
+            ->GetComponent<SoundManager>();
 };
 
 TEST_F(SoundTest, AClipReachesTheMixedOutputAtTheSetVolume) {
@@ -51,7 +53,8 @@ TEST_F(SoundTest, AClipReachesTheMixedOutputAtTheSetVolume) {
     int16_t heard = 0;
     RunUntil([&] {
         const Core::Bytes mixed = Core::TryReadFile(folder / "mixed").value_or(Core::Bytes());
-        for (Core::BinaryReader samples(mixed); heard == 0 && samples.Remaining() >= 2;) heard = samples.Read<int16_t>();
+        for (Core::BinaryReader samples(mixed); heard == 0 && samples.Remaining() >= 2;)
+            heard = samples.Read<int16_t>();
         return heard != 0;
     });
     EXPECT_EQ(heard, 4000);

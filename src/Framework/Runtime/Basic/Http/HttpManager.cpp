@@ -1,5 +1,7 @@
 #include "Framework/Runtime/Basic/Http/HttpManager.h"
 
+#include "core/Console.h"
+#include "host/delivery/ContentCatalog.h"
 #include "host/net/Http.h"
 
 namespace Framework::Http {
@@ -22,6 +24,22 @@ Host::Routine HttpManager::OnDownloadFile(std::string url, Core::Path downloadFi
                                           ResponseCallback actionResult) {
     auto file = std::make_shared<Host::HttpFileSink>(std::move(downloadFilePathAndName));
     return Send({.url = std::move(url), .sink = std::move(file)}, std::move(actionResult));
+}
+
+void HttpManager::GetAssetBundle(std::string url, BundleCallback actionResult) {
+    StartRoutine(OnGetAssetBundle(std::move(url), std::move(actionResult)));
+}
+
+Host::Routine HttpManager::OnGetAssetBundle(std::string url, BundleCallback actionResult) {
+    return Send({.url = std::move(url)}, [report = std::move(actionResult)](const Host::HttpResponse& response) {
+        std::shared_ptr<Host::AssetBundle> bundle;
+        try {
+            if (response.Succeeded()) bundle = std::make_shared<Host::AssetBundle>(response.body);
+        } catch (const Host::DeliveryError& failure) {
+            Core::Console::Warning(failure.what());
+        }
+        if (report) report(bundle);
+    });
 }
 
 void HttpManager::Post(std::string serverURL, std::vector<Host::HttpFormSection> lstformData,

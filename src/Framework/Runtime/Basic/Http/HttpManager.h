@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/delivery/AssetBundle.h"
 #include "host/net/HttpMessage.h"
 #include "host/scene/Component.h"
 
@@ -19,6 +20,7 @@ public:
     /// Gets every outcome. The response is gone when it returns.
     using ResponseCallback = Core::Delegate<void(const Host::HttpResponse& response)>;
     using SuccessCallback = Core::Delegate<void(bool succeeded)>;
+    using BundleCallback = Core::Delegate<void(const std::shared_ptr<Host::AssetBundle>& bundle)>;
 
     void Get(std::string url, ResponseCallback actionResult);
     Host::Routine OnGet(std::string url, ResponseCallback actionResult);
@@ -26,6 +28,10 @@ public:
     /// The file is replaced on success only.
     void DownloadFile(std::string url, Core::Path downloadFilePathAndName, ResponseCallback actionResult);
     Host::Routine OnDownloadFile(std::string url, Core::Path downloadFilePathAndName, ResponseCallback actionResult);
+
+    /// Gives null for a failure, and for a body that is no bundle. No catalog vouches for what comes this way.
+    void GetAssetBundle(std::string url, BundleCallback actionResult);
+    Host::Routine OnGetAssetBundle(std::string url, BundleCallback actionResult);
 
     void Post(std::string serverURL, std::vector<Host::HttpFormSection> lstformData, ResponseCallback actionResult);
     Host::Routine OnPost(std::string serverURL, std::vector<Host::HttpFormSection> lstformData,

@@ -24,7 +24,9 @@ using Host::TcpState;
 constexpr auto PollInterval = 10ms;
 constexpr auto ConnectBudget = 10s;
 
-bool IsConnected(const std::shared_ptr<Host::TcpClient>& client) { return client && client->State() == TcpState::Connected; }
+bool IsConnected(const std::shared_ptr<Host::TcpClient>& client) {
+    return client && client->State() == TcpState::Connected;
+}
 
 }  // namespace
 
@@ -179,7 +181,8 @@ void SocketNet::ConnectWorker(int64_t version) {
     try {
         if (const Client client = Connect(version)) {
             VLog::Log("连接成功！！！");
-            Host::WorkerPool::Run(Core::Bind(this, [=, this] { ReceiveWorker(version, client, std::make_shared<NetRecvBuffer>()); }));
+            Host::WorkerPool::Run(
+                Core::Bind(this, [=, this] { ReceiveWorker(version, client, std::make_shared<NetRecvBuffer>()); }));
         }
     } catch (const std::exception& failure) {
         VLog::LogException(failure);
@@ -273,7 +276,9 @@ void SocketNet::CheckSendHeart() {
 
 // Messages
 
-void SocketNet::AddMessageHandler(int32_t msgid, MessageHandler handler) { mRecvMsgHandlerDic[msgid].Add(std::move(handler)); }
+void SocketNet::AddMessageHandler(int32_t msgid, MessageHandler handler) {
+    mRecvMsgHandlerDic[msgid].Add(std::move(handler));
+}
 
 void SocketNet::RemoveMessageHandler(int32_t msgid, const MessageHandler& handler) {
     const auto handlers = mRecvMsgHandlerDic.find(msgid);
@@ -314,7 +319,8 @@ void SocketNet::Send(const Message& msg) {
     // The message shows only as its type: its fields may hold the token.
     const std::string fullName = msg.GetTypeName();
     if (const std::string name = fullName.substr(fullName.rfind('.') + 1); name != "SocketHeartBeatRequest") {
-        VLog::LogFormat("Send msg {0} Convert Data Length = {1} msg = {2}", name, frame.empty() ? -1 : std::ssize(frame), fullName);
+        VLog::LogFormat("Send msg {0} Convert Data Length = {1} msg = {2}", name,
+                        frame.empty() ? -1 : std::ssize(frame), fullName);
     }
     if (frame.empty()) return VLog::LogError("要发送的数据有问题，请检查！");
     const Client client = Locked(mCurrentClient);

@@ -48,7 +48,8 @@ void SoundCache::Update() {
     _lastCheckTime = now;
     _soundAndCache.RemoveIf([&](const auto& entry) {
         const auto& [path, unit] = entry;
-        if (unit.useCount > 0 || now - unit.lasUseTime <= ReleaseTime || std::ranges::count(_constSounds, path) > 0) return false;
+        if (unit.useCount > 0 || now - unit.lasUseTime <= ReleaseTime || std::ranges::count(_constSounds, path) > 0)
+            return false;
         if (unit.handler.IsValid()) _resourceManager->Release(unit.handler);
         return true;
     });

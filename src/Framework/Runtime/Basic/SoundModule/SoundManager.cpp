@@ -103,7 +103,9 @@ void SoundManager::OnAudioConfigurationChanged(bool deviceWasChanged) {
     Recover();
 }
 
-float SoundManager::MixerBackgroundVolume() const { return _audioMixer ? _audioMixer->GetFloat(_backgroundVolumeName).value_or(0) : 0; }
+float SoundManager::MixerBackgroundVolume() const {
+    return _audioMixer ? _audioMixer->GetFloat(_backgroundVolumeName).value_or(0) : 0;
+}
 
 void SoundManager::Recover() {
     if (_backgroundSoundPlayer) _backgroundSoundPlayer->TryRecoverySound();

@@ -16,7 +16,8 @@ bool Approximately(float left, float right) {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(int32_t playerId, Host::Ref<Host::AudioSource> audioSource, bool autoStop, std::shared_ptr<SoundCache> cache)
+SoundPlayer::SoundPlayer(int32_t playerId, Host::Ref<Host::AudioSource> audioSource, bool autoStop,
+                         std::shared_ptr<SoundCache> cache)
     : _playerId(playerId), _audioSource(audioSource), _autoStop(autoStop), _cache(std::move(cache)) {}
 
 void SoundPlayer::Play(std::string path, float volum, bool loop) {

@@ -18,7 +18,8 @@ enum class SoundPlayerStatus : int32_t {
 class SoundPlayer {
 public:
     /// With `autoStop` it becomes idle again when its clip has ended.
-    SoundPlayer(int32_t playerId, Host::Ref<Host::AudioSource> audioSource, bool autoStop, std::shared_ptr<SoundCache> cache);
+    SoundPlayer(int32_t playerId, Host::Ref<Host::AudioSource> audioSource, bool autoStop,
+                std::shared_ptr<SoundCache> cache);
 
     [[nodiscard]] int32_t PlayerId() const { return _playerId; }
     [[nodiscard]] bool IsIdle() const { return _status == SoundPlayerStatus::Idle; }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Framework/Runtime/Basic/RunTimeManager/BaseRunTimeModel.h"
+#include "host/delivery/OperationHandle.h"
+
+namespace Framework {
+
+/// Runs the game from its encrypted code assets: the metadata first, then the hub, battle and main modules, and then
+/// an object of "HotFix.Main".
+///
+/// That type describes, with `type.Method`, those that it wants of "OnStarUp", "OnShutDown", "OnApplicationFocus",
+/// "OnApplicationPause", "OnApplicationQuit" and "GetLanguageInfoByID". An asset that does not load, decrypt or link
+/// ends the loading with an error line. Nothing is tried again.
+class RunTimeModel_HotCode final : public BaseRunTimeModel, public std::enable_shared_from_this<RunTimeModel_HotCode> {
+public:
+    RunTimeModel_HotCode();
+
+    Core::Task<> Load() override;
+    void OnFixedUpdate() override {}
+    void OnStarUp() override { Call(m_onStarUp); }
+    void OnShutDown() override;
+
+    // These three reach the entry object only once the loading has finished.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationQuit() override;
+
+    [[nodiscard]] std::string GetLanguageInfoByID(LanguageType languageType, int32_t id) override;
+
+private:
+    using CodeHandle = Host::AssetHandle<Host::TextAsset>;
+
+    // Each tells whether the loading goes on.
+    Core::Task<bool> LoadAots();
+    Core::Task<bool> LoadAssembly();
+    bool CreateEntry(const Core::Module& module);
+
+    Core::Value Call(const Core::Method* method, const std::vector<Core::Value>& arguments = {}) const;
+    void ReleaseAll();
+
+    std::vector<std::string> m_aotMetaAssemblyFiles;
+    Host::AssetListHandle<Host::TextAsset> m_handleAot;
+    CodeHandle m_handlerKelmoraAssembly;
+    CodeHandle m_handleBattleAssembly;
+    CodeHandle m_handleHotAssembly;
+    Core::Boxed m_mainClass;
+
+    // Each is null when the entry type lacks it.
+    const Core::Method* m_onStarUp = nullptr;
+    const Core::Method* m_onShutDown = nullptr;
+    const Core::Method* m_applicationFocus = nullptr;
+    const Core::Method* m_onApplicationPause = nullptr;
+    const Core::Method* m_onApplicationQuit = nullptr;
+    const Core::Method* m_getLanguageInfoByID = nullptr;
+
+    Core::Scope m_loading;
+    bool m_isShutDown = false;  ///< Game code that runs during the loading may itself ask for the teardown.
+};
+
+}  // namespace Framework

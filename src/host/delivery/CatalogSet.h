@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "host/delivery/AssetDelivery.h"
+
+namespace Host {
+
+/// The catalogs in force. Part of `AssetDelivery`.
+///
+/// The last catalog fetched from each address is kept among the app's files and not in the cache, so that clearing the
+/// cache does not open the door to an older one.
+class CatalogSet : public Core::Singleton<CatalogSet> {
+public:
+    enum class UnknownKey : bool { Fails, IsSkipped };
+
+    struct Entry {
+        Locator locator;
+        std::string hash;  ///< Of its file.
+        Location remote;   ///< Null for one that is never updated.
+        int64_t number = 0;
+        Locations bundles;
+    };
+
+    void SetRemoteFolder(std::string address);
+    Locator Initialize();
+
+    /// A copy, the main catalog first.
+    [[nodiscard]] std::vector<Entry> Entries();
+
+    /// Replaces an entry of the same id.
+    void Add(Entry entry);
+    void Remove(const Locator& locator);
+    void Clear();
+
+    /// Puts the catalog in `file` in force under `id`, unless it is forged or older than the one held.
+    Entry Accept(const std::string& id, const Location& source, Core::ByteView file);
+
+    [[nodiscard]] Locations Locate(const Selection& what, UnknownKey unknown = UnknownKey::Fails);
+
+    /// Rises whenever a key may have come to mean something else.
+    [[nodiscard]] uint32_t Generation() const { return m_generation; }
+
+    [[nodiscard]] std::string AddressOf(const ResourceLocation& location) const;
+
+    AssetDelivery::AddressRewriter rewriter;
+
+private:
+    [[nodiscard]] const Locations* Find(const std::string& key) const;
+    [[nodiscard]] Core::Path KeptFile(const ResourceLocation& source) const;
+
+    std::string m_remoteFolder;
+    std::vector<Entry> m_entries;
+    uint32_t m_generation = 0;
+    bool m_initialized = false;
+};
+
+[[nodiscard]] Location CatalogLocation(std::string id, std::string address);
+
+/// Where the downloaded bundles of a catalog are, below the one folder of them all.
+[[nodiscard]] Core::Path BundleCacheFolder();
+[[nodiscard]] Core::Path BundleCacheFolder(const std::string& catalogId);
+
+}  // namespace Host

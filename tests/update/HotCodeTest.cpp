@@ -1,0 +1,110 @@
+#include "Framework/Runtime/Logic/Modules/LanguageManager.h"
+#include "UpdateFixture.h"
+#include "host/system/Settings.h"
+
+namespace Framework {
+namespace {
+
+using Host::CodeRuntime::AssetKeyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using HotCodeTest = UpdateFixture;
+
+TEST_F(HotCodeTest, ModulesLoadInOrderAndTheEntryIsServedWhileItRuns) {
+    game.Package();
+    const auto loading = GameApp::RunTime->Load();
+    GameApp::RunTime->OnApplicationFocus(false);
+    EXPECT_EQ(LanguageManager::Instance().GetInfoByID(7, "Ann"), "");
+    Await(loading);
+    EXPECT_EQ(Logged(". mode:SuperSet ret:OK").size(), 13U);
+    EXPECT_EQ(LanguageManager::Instance().GetInfoByID(7, "Ann"), "ChineseSimplified 7 for Ann");
+    EXPECT_TRUE(Core::Module::Find("Zavuzizu2.Runtime")->FindType("Hub.Starter"));
+    EXPECT_EQ(Core::Module::Find("Zavuzizu2.Runtime"), Core::Module::Find("Zavuzizu2"));
+
+    GameApp::RunTime->OnApplicationFocus(true);
+    GameApp::RunTime->OnApplicationPause(false);
+    GameApp::RunTime->OnApplicationQuit();
+    ShutDown();
+    EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "focus True", "pause False", "shut down"));
+    EXPECT_EQ(GameApp::RunTime->GetInfoByID(LanguageType::English, 7), "");
+    EXPECT_FALSE(GameApp::RunTime->m_onFinished);
+}
+
+TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
+    const auto plain = [](std::string_view built) { return Core::ReadFile(Built(built)); };
+    const auto sealed = [&](std::string_view built) { return game.keys.Encrypt(plain(built)); };
+    const struct {
+        std::string module;
+        std::optional<Core::Bytes> asset;
+        std::string error;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"Framework", {}, "Main.HotCode.LoadAOT  loadError!!!", {}},
+        {"Framework", Core::ToBytes("{}"), "AesTools AesDecrypt =", {}},
+        {"Zavuzizu2", {}, "load fail!!!" + AssetKeyOf("Zavuzizu2"), {}},
+        {"ZarUriDevaza", {}, "load fail!!!" + AssetKeyOf("ZarUriDevaza"), {"hub"}},
+        {"HotFix", {}, "load fail!!!" + AssetKeyOf("HotFix"), {"hub"}},
+        {"ZarUriDevaza", sealed("TestOutdated"), "undefined symbol: velko_interface_0", {"hub"}},
+        {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {"hub"}},
+        {"HotFix", plain("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}},
+        {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"hub", "battle", "battle"}},
+    };
+    AllowError("is no code module");  // One in 256 plain files ends in what looks like padding.
+    const Pack::Content sound = game.content;
+    for (const auto& [module, asset, error, heard] : cases) {
+        SCOPED_TRACE(error);
+        game.content = sound;
+        asset ? game.content.Set(AssetKeyOf(module), *asset) : game.content.Remove(AssetKeyOf(module));
+        game.Package();
+        ExpectError(error);
+        EXPECT_FALSE(Start());
+        ShutDown();
+        EXPECT_EQ(Heard(), heard);
+    }
+}
+
+TEST_F(HotCodeTest, MetadataThatDoesNotFitIsOnlyLogged) {
+    const auto set = [&](std::string_view module, std::string_view text) {
+        game.content.Set(AssetKeyOf(module), game.keys.Encrypt(Core::AsBytes(text)));
+    };
+    set("Framework", R"({"module": "Framework", "interfaceVersion": 0})");
+    set("VelkoToolLib", R"({"module": "Other"})");
+    set("simulation.core", "?");
+    game.Package();
+    EXPECT_TRUE(Start());
+    for (const char* line : {"RegisterModuleMetadata:Framework.dll. mode:SuperSet ret:InterfaceMismatch",
+                             "ret:UnknownModule", "ret:BadImage"})
+        EXPECT_EQ(Logged(line).size(), 1U) << line;
+}
+
+TEST_F(HotCodeTest, ATeardownInAnyFrameOfTheLoadingEndsIt) {
+    game.Package();
+    for (int frames = 0;; ++frames) {
+        const auto loading = GameApp::RunTime->Load();
+        RunFrames(frames);
+        if (loading.IsDone()) break;
+        ShutDown();
+        RunFrames(10);
+        EXPECT_TRUE(loading.IsDone());
+        EXPECT_THAT(Logged("start"), IsEmpty()) << frames;
+    }
+}
+
+TEST_F(HotCodeTest, AnEntryThatFailsOrShutsDownInItsStartNeverRuns) {
+    game.Package();
+    Host::Settings::Set("test.onStart", "throw");
+    EXPECT_THAT(FailureOf([&] { return Start(); }), HasSubstr("broken start"));
+    GameApp::RunTime->OnApplicationFocus(true);
+    ShutDown();
+    EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "shut down"));
+
+    Host::Settings::Set("test.onStart", "shut down");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(game.LiveLoads(), 0);
+    EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "shut down"));
+}
+
+}  // namespace
+}  // namespace Framework

@@ -1,0 +1,80 @@
+#include <cstdlib>
+
+#include "UpdateFixture.h"
+#include "host/system/Settings.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class PackTest : public UpdateFixture {
+protected:
+    PackTest() {
+        folder.Write("content/texts/hello.txt", "Hello");
+        folder.Write("content/.hidden/secret.txt", "Secret");
+        std::filesystem::copy_file(Built("TestHub"), folder / "Zavuzizu2.so");
+        std::filesystem::copy_file(Built("TestBattle"), folder / "ZarUriDevaza.so");
+        std::filesystem::copy_file(Built("TestMain1"), folder / "HotFix.so");
+        EXPECT_TRUE(Run("keys keys"));
+    }
+
+    bool Run(const std::string& words) {
+        const int status =
+            std::system(Core::Format("cd '{0}' && '{1}' {2} >said 2>&1", folder.Path(), PACK_PROGRAM, words).c_str());
+        said = folder.Read("said");
+        return status == 0;
+    }
+
+    bool Publish(const std::string& words) {
+        return Run(
+            "publish --keys keys/publisher.json --out out --channel Store --version-code 7 --content content "
+            "--module Zavuzizu2.so --module ZarUriDevaza.so --module HotFix.so " +
+            words);
+    }
+
+    std::string said;
+};
+
+TEST_F(PackTest, WhatItPublishesAndPackagesRunsAndIsNotWrittenTwice) {
+    const std::string words = "--version 1.10 --force --label 'early=texts/*' --preload early --package packaged";
+    ASSERT_TRUE(Publish(words)) << said;
+    EXPECT_THAT(said, HasSubstr("17 assets in 5 bundles"));
+    EXPECT_EQ(folder.Read("out/Store_Release/VersionNew"), "1.10,1");
+    EXPECT_EQ(folder.Read("out/Store_1.10.7_Release/hotUpdateConfig.json"), R"({"hotUpdateList":["early"]})");
+    EXPECT_THAT(folder.Read("keys/player.json"), Not(HasSubstr("private")));
+
+    Host::Settings::Load(folder / "keys/player.json");
+    EXPECT_TRUE(Start());
+
+    ASSERT_TRUE(Publish(words));
+    EXPECT_THAT(said, Not(HasSubstr("wrote")));
+    ASSERT_TRUE(Publish("--version 1.9"));
+    EXPECT_EQ(folder.Read("out/Store_Release/VersionNew"), "1.10,1");
+}
+
+TEST_F(PackTest, BadInputIsRefusedByNameBeforeAnythingIsWritten) {
+    folder.Write("broken/Shop.template.json", "{");
+    folder.Write("notes.so", "text");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--version 1.0 --content nowhere", "nowhere"},
+        {"--version 1.0 --content broken", "broken/Shop.template.json"},
+        {"--version 1.0 --content content", "content/texts/hello.txt"},
+        {"--version 1.0 --module notes.so", "notes.so"},
+        {"--version 1.0 --module " + Built("TestOutdated").string(), "TestOutdated.so"},
+        {"--version 1.0 --preload typo", "typo"},
+        {"--version 1.0 --label 'a=typo/*'", "typo/*"},
+        {"--version ../1.0", "../1.0"},
+        {"--version 1.0 --typo", "--typo"},
+        {"", "--version"},
+    };
+    for (const auto& [words, named] : cases) {
+        EXPECT_FALSE(Publish(words)) << words;
+        EXPECT_THAT(said, HasSubstr(named));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+    EXPECT_FALSE(Run("keys keys"));
+    EXPECT_THAT(said, HasSubstr("publisher.json"));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "core/Console.h"
+
+[[maybe_unused]] static const bool announced = (Core::Console::Log("module: battle"), true);

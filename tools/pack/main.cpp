@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <map>
+#include <span>
+
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include "core/reflection/Json.h"
+#include "host/code/CodeRuntime.h"
+#include "pack/Publisher.h"
+
+namespace {
+
+constexpr std::string_view Usage = R"(usage: velko-pack keys FOLDER
+       velko-pack publish --keys FILE --out FOLDER --channel NAME --version 1.4.0 --version-code 27 [options]
+
+keys     Makes the keys of a deployment, once: publisher.json, which signs and must stay secret, and player.json,
+         whose members go into the app's settings.
+
+publish  Turns content and built modules into static files for any HTTPS server. What has not changed stays as it is.
+
+  --keys FILE           the deployment's publisher.json
+  --out FOLDER          the folder that is served at the update server's base address
+  --channel NAME        "ChannelName" of the app's build configuration
+  --version TEXT        "Version" of the same
+  --version-code TEXT   "VersionCode" of the same
+  --content FOLDER      * each file's key is its path from here; the files of one folder make one bundle
+  --module FILE         * a module that velko_module has built, loaded under the name of its file
+  --label NAME=PATTERN  * a label for the keys that match; "*" and "?" are wildcards
+  --preload KEY         * a key or label to download before the game starts (by default "all", which every asset has)
+  --package FOLDER      also put the content into this resource folder of the app
+  --debug               publish for the content-delivery kind Debug, and not Release
+  --force               players of an older version must update the app
+
+Options marked * may be given several times.
+)";
+
+struct UsageError : Core::Error {
+    using Error::Error;
+};
+
+class Options {
+public:
+    explicit Options(std::span<const std::string> words) {
+        constexpr std::array switches{"--debug", "--force"};
+        constexpr std::array valued{"--keys",    "--out",    "--channel", "--version", "--version-code",
+                                    "--content", "--module", "--label",   "--preload", "--package"};
+        for (auto word = words.begin(); word != words.end(); ++word) {
+            const std::string& name = *word;
+            if (std::ranges::count(switches, name) > 0) {
+                m_given[name].emplace_back();
+            } else if (std::ranges::count(valued, name) == 0) {
+                throw UsageError(Core::Format("There is no option \"{0}\".", name));
+            } else if (++word == words.end()) {
+                throw UsageError(Core::Format("{0} needs a value.", name));
+            } else {
+                m_given[name].push_back(*word);
+            }
+        }
+    }
+
+    [[nodiscard]] bool Has(const std::string& name) const { return m_given.contains(name); }
+
+    [[nodiscard]] std::vector<std::string> All(const std::string& name) const {
+        return Has(name) ? m_given.at(name) : std::vector<std::string>();
+    }
+
+    [[nodiscard]] std::string One(const std::string& name) const {
+        if (All(name).size() != 1) throw UsageError(Core::Format("{0} must be given once.", name));
+        return All(name).front();
+    }
+
+private:
+    std::map<std::string, std::vector<std::string>> m_given;
+};
+
+void MakeKeys(const Core::Path& folder) {
+    const Pack::Keys keys = Pack::Keys::Make();
+    const std::array files{std::pair(folder / "publisher.json", keys.PublisherSettings()),
+                           std::pair(folder / "player.json", keys.PlayerSettings())};
+    for (const auto& [file, settings] : files) {
+        if (std::filesystem::exists(file)) throw Pack::InputError(file, "It exists, and keys are never replaced.");
+    }
+    umask(S_IRWXG | S_IRWXO);
+    std::filesystem::create_directories(folder);
+    for (const auto& [file, settings] : files) {
+        Core::ReplaceFile(file, Core::AsBytes(Core::Json::WriteIndented(settings) + '\n'));
+        fmt::print("wrote {}\n", file.string());
+    }
+}
+
+Pack::Content GatherContent(const Options& options, const Pack::Keys& keys) {
+    if (!options.Has("--content") && !options.Has("--module")) throw UsageError("Give --content or --module.");
+    Pack::Content content;
+    for (const std::string& folder : options.All("--content")) content.AddFolder(folder);
+    for (const std::string& file : options.All("--module")) {
+        const std::string name = Core::Path(file).stem();
+        if (content.Knows(Host::CodeRuntime::AssetKeyOf(name))) throw Pack::InputError(file, "Its key is taken.");
+        content.AddModule(name, file, keys);
+    }
+    for (const std::string& label : options.All("--label")) {
+        const size_t sign = label.find('=');
+        if (sign == label.npos) throw UsageError("--label takes NAME=PATTERN.");
+        content.AddLabel(label.substr(0, sign), label.substr(sign + 1));
+    }
+    return content;
+}
+
+void Publish(const Options& options) {
+    Pack::Release release{.channel = options.One("--channel"),
+                          .version = options.One("--version"),
+                          .versionCode = options.One("--version-code"),
+                          .debug = options.Has("--debug"),
+                          .forced = options.Has("--force")};
+    if (options.Has("--preload")) release.hotUpdateList = options.All("--preload");
+    const Core::Path root = options.One("--out");
+    const Pack::Keys keys = Pack::Keys::Read(options.One("--keys"));
+
+    Pack::Publisher publisher(keys);
+    const Host::ContentCatalog catalog = publisher.WriteRelease(GatherContent(options, keys), release, root);
+    for (const std::string& folder : options.All("--package")) {
+        publisher.Package(catalog, root / release.ContentFolder(), folder);
+    }
+
+    for (const auto& [file, size, changed] : publisher.Report()) {
+        if (changed) fmt::print("wrote {} ({} bytes)\n", file.string(), size);
+    }
+    fmt::print("Catalog {} has {} assets in {} bundles. {} files were unchanged.\n", catalog.number,
+               catalog.assets.size(), catalog.bundles.size(),
+               std::ranges::count(publisher.Report(), false, &Pack::Publisher::Written::changed));
+}
+
+void Run(const std::vector<std::string>& words) {
+    if (std::ranges::count(words, "--help") + std::ranges::count(words, "-h") > 0) return fmt::print("{}", Usage);
+    if (words.size() == 2 && words[0] == "keys") return MakeKeys(words[1]);
+    if (!words.empty() && words[0] == "publish") return Publish(Options(std::span(words).subspan(1)));
+    throw UsageError("Say \"keys FOLDER\" or \"publish\".");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Run({argv + 1, argv + argc});
+        return 0;
+    } catch (const UsageError& failure) {
+        fmt::print(stderr, "velko-pack: {} See velko-pack --help.\n", failure.what());
+        return 2;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "velko-pack: {}\n", failure.what());
+        return 1;
+    }
+}
