@@ -1,5 +1,6 @@
 #include "host/services/Analytics.h"
 
+#include "host/platform/PlatformBridge.h"
 #include "host/scene/SceneObject.h"
 #include "host/services/AnalyticsLog.h"
 
@@ -26,6 +27,11 @@ void Analytics::OnWake() {
     static Ref<SceneObject> current;
     Destroy(std::exchange(current, Owner()));
     Owner()->KeepAcrossScenes();
+
+    const auto api = PlatformBridge::RegisterClass(BridgeClass);
+    api->Define("GetDeviceId", [] { return Service().DeviceId(); });
+    api->Define("GetDistinctId", [](const std::string& /*appId*/) { return Service().DistinctId(); });
+    api->SetField("tracking_enabled", true);
 }
 
 }  // namespace Host

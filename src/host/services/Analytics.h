@@ -56,6 +56,9 @@ class Analytics final : public Component {
 public:
     static constexpr const char* ObjectName = "Analytics";
 
+    /// The class under which the platform bridge offers the SDK, once its object has woken.
+    static constexpr const char* BridgeClass = "com.velko.analytics.AnalyticsAPI";
+
     /// On the desktop, an `AnalyticsLog`.
     [[nodiscard]] static IAnalytics& Service();
     static void SetService(std::shared_ptr<IAnalytics> service);

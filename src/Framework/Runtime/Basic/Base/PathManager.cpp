@@ -2,7 +2,7 @@
 
 #include "Framework/Runtime/Logic/Utility/Prefs.h"
 #include "host/system/Settings.h"
-#include "sdk/base/AbilityInterface/VelkoAblilty.h"
+#include "sdk/base/VelkoAblilty.h"
 
 template class Core::Singleton<Framework::PathManager>;
 

@@ -12,7 +12,7 @@ ATTControl::CallbackHandler& Waiting() {
     return callback;
 }
 
-void Announce(Core::Value answer) { Velko::Tool::VelkoEventDispatch::SendImmediate("event.ios.idfa.init.callback", std::move(answer)); }
+void Announce(Core::Value answer) { Velko::CustomEvent::VelkoEventDispatch::SendImmediate("event.ios.idfa.init.callback", std::move(answer)); }
 
 }  // namespace
 
