@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "Framework/Runtime/BootCheck.h"
 #include "host/Engine.h"
 #include "host/assets/Resources.h"
 #include "host/display/Screen.h"
@@ -13,6 +12,7 @@
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
 #include "player/Options.h"
+#include "player/SettingsCheck.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int Play(const Player::Options& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
 
     Host::Engine engine({.dataFolder = options.dataFolder, .resourceFolders = ResourceFolders()});
-    Framework::CheckBootSettings();
+    Player::CheckSettings();
     const auto boot = Host::Resources::Load<Host::SceneAsset>("scenes/Boot.scene.json");
     if (!boot) throw Core::IoError("The boot scene is missing: the folder \"assets\" belongs beside the player's own.");
 
