@@ -1,6 +1,7 @@
 #include "host/assets/Resources.h"
 
 #include <map>
+#include <set>
 
 #include "host/system/Application.h"
 
@@ -11,6 +12,21 @@ std::optional<Core::Path> Locate(std::string_view name) {
     for (const Core::Path& folder : Application::ResourceFolders()) {
         std::error_code ignored;
         if (std::filesystem::is_regular_file(folder / name, ignored)) return folder / name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CompleteName(std::string_view stem) {
+    if (!Core::IsContainedPath(stem)) return std::nullopt;
+    const Core::Path wanted(stem);
+    for (const Core::Path& folder : Application::ResourceFolders()) {
+        std::set<std::string> names;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / wanted.parent_path(), ignored)) {
+            const std::string name = wanted.parent_path() / entry.path().filename();
+            if (entry.is_regular_file(ignored) && (name + '.').starts_with(wanted.string() + '.')) names.insert(name);
+        }
+        if (!names.empty()) return *names.begin();
     }
     return std::nullopt;
 }

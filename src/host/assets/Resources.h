@@ -14,6 +14,10 @@ namespace Host::Resources {
 /// None when no folder has the file, or the name would reach outside them.
 [[nodiscard]] std::optional<Core::Path> Locate(std::string_view name);
 
+/// The name of the file that is `stem` with any ending, such as ".png" or ".template.json"; of several in one folder,
+/// the first in alphabetical order. None when no folder has one.
+[[nodiscard]] std::optional<std::string> CompleteName(std::string_view stem);
+
 /// Null when there is no such file; throws for a bad one. The name of a ".json", ".txt" or ".bytes" file may leave that
 /// ending out. While somebody holds the asset, a further load gives the same one.
 [[nodiscard]] std::shared_ptr<Asset> Load(const std::string& name, const Core::Type& wanted);

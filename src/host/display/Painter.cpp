@@ -1,0 +1,150 @@
+#include "host/display/Painter.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include "core/Console.h"
+#include "core/Numbers.h"
+
+namespace Host {
+namespace {
+
+/// Saturation goes in this many steps, which bounds the copies of a texture that fades to grey.
+constexpr int32_t FullSaturation = 16;
+
+void Check(bool succeeded) {
+    if (!succeeded) throw Core::NotSupportedError(Core::Format("Drawing failed: {0}", SDL_GetError()));
+}
+
+Color32 Saturated(Color32 color, int32_t saturation) {
+    if (saturation == FullSaturation) return color;
+    const int32_t grey = (color.r * 77 + color.g * 150 + color.b * 29) >> 8;
+    const auto mix = [&](uint8_t value) {
+        return static_cast<uint8_t>(grey + (value - grey) * saturation / FullSaturation);
+    };
+    return {mix(color.r), mix(color.g), mix(color.b), color.a};
+}
+
+/// Transparent black would darken the edges of a shape when it is filtered, so it takes a neighbour's colour.
+Color32 ColorBeside(const Texture& texture, int32_t x, int32_t y) {
+    for (int32_t row = std::max(y - 1, 0); row <= std::min(y + 1, texture.Height() - 1); ++row) {
+        for (int32_t column = std::max(x - 1, 0); column <= std::min(x + 1, texture.Width() - 1); ++column) {
+            const Color32 near = texture.Pixels()[static_cast<size_t>(row * texture.Width() + column)];
+            if (near.a != 0) return {near.r, near.g, near.b, 0};
+        }
+    }
+    return {0, 0, 0, 0};
+}
+
+/// The pixels as the renderer wants them: top row first.
+std::vector<Color32> PixelsToUpload(const Texture& texture, int32_t saturation) {
+    std::vector<Color32> pixels;
+    pixels.reserve(texture.Pixels().size());
+    for (int32_t y = texture.Height() - 1; y >= 0; --y) {
+        for (int32_t x = 0; x < texture.Width(); ++x) {
+            const Color32 pixel = texture.Pixels()[static_cast<size_t>(y * texture.Width() + x)];
+            pixels.push_back(Saturated(pixel == Color32{0, 0, 0, 0} ? ColorBeside(texture, x, y) : pixel, saturation));
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+void Painter::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void Painter::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+Painter::Painter(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info;
+    Check(renderer && SDL_GetRendererInfo(renderer, &info) == 0);
+    m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Painter::Paint(const DrawList& list) {
+    std::erase_if(m_copies, [](const auto& entry) { return entry.second.original.expired(); });
+
+    int height = 0;
+    SDL_GetRendererOutputSize(Renderer(), nullptr, &height);
+    const Color32 background = Color32::From(list.background);
+    SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(Renderer());
+    SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
+    for (const DrawList::Batch& batch : list.batches) {
+        Core::Guarded([&] { PaintBatch(list, batch, static_cast<float>(height)); });
+    }
+}
+
+void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch, float height) {
+    if (batch.texture && batch.texture->Pixels().empty()) return;
+    const auto saturation = Core::RoundToEven<int32_t>(std::clamp(batch.saturation, 0.0F, 1.0F) * FullSaturation);
+    const auto points = std::span(list.points).subspan(batch.firstPoint, batch.pointCount);
+    m_points.assign(points.begin(), points.end());
+    for (auto& [position, color, uv] : m_points) {
+        position.y = height - position.y;
+        uv.y = 1 - uv.y;
+        color = Saturated(color, saturation);
+        if (m_software) {
+            // This renderer cuts both to whole pixels, which would open seams and shift glyphs. So they are rounded.
+            position = glm::floor(position + 0.504F);
+            if (batch.texture) uv += 0.01F / batch.texture->Size();
+        }
+        uv = glm::clamp(uv, 0.0F, 1.0F);
+    }
+    constexpr int Stride = sizeof(DrawList::Point);
+    const DrawList::Point& first = m_points.at(0);
+    Check(SDL_RenderGeometryRaw(Renderer(), batch.texture ? CopyOf(batch.texture, saturation) : nullptr,
+                                &first.position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color), Stride,
+                                &first.uv.x, Stride, static_cast<int>(batch.pointCount),
+                                &list.indices[batch.firstIndex], static_cast<int>(batch.indexCount),
+                                sizeof(int32_t)) == 0);
+}
+
+SDL_Texture* Painter::CopyOf(const std::shared_ptr<Texture>& texture, int32_t saturation) {
+    Copy& copy = m_copies[{texture.get(), saturation}];
+    if (copy.texture && copy.version == texture->Version()) return copy.texture.get();
+    if (!copy.texture || copy.size != texture->Size()) {
+        copy.texture.reset(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             texture->Width(), texture->Height()));
+        Check(copy.texture != nullptr);
+        SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    }
+    copy.original = texture;
+    copy.version = texture->Version();
+    copy.size = texture->Size();
+    Check(SDL_UpdateTexture(copy.texture.get(), nullptr, PixelsToUpload(*texture, saturation).data(),
+                            texture->Width() * int{sizeof(Color32)}) == 0);
+    return copy.texture.get();
+}
+
+void Painter::ReadInto(Texture& target) {
+    const SDL_Rect whole{0, 0, target.Width(), target.Height()};
+    const auto row = [&](int32_t y) { return target.Pixels().begin() + y * whole.w; };
+    Check(SDL_RenderReadPixels(Renderer(), &whole, SDL_PIXELFORMAT_RGBA32, target.Pixels().data(),
+                               whole.w * int{sizeof(Color32)}) == 0);
+    for (int32_t y = 0; y < whole.h / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(whole.h - 1 - y));
+    target.Apply();
+}
+
+std::shared_ptr<Texture> Painter::ReadPixels() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(Renderer(), &width, &height);
+    auto picture = std::make_shared<Texture>(width, height, TextureFormat::RGB24);
+    ReadInto(*picture);
+    return picture;
+}
+
+void Painter::PaintInto(Texture& target, const DrawList& list) {
+    if (target.Pixels().empty()) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, target.Width(), target.Height(), 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    Painter painter(SDL_CreateSoftwareRenderer(surface.get()));
+    painter.Paint(list);
+    painter.ReadInto(target);
+}
+
+}  // namespace Host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/graphics/Texture.h"
+#include "host/graphics/VertexSet.h"
+
+namespace Host {
+
+/// A picture as triangles in screen pixels, back to front. Meshes that follow each other with one texture and one
+/// saturation make one batch. It keeps its memory when cleared.
+struct DrawList {
+    struct Point {
+        Vector2 position;
+        Color32 color;
+        Vector2 uv;
+    };
+
+    struct Batch {
+        std::shared_ptr<Texture> texture;  ///< Null for plain colour.
+        float saturation = 1;
+        size_t firstPoint = 0;
+        size_t pointCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+
+    void Clear();
+
+    /// `toScreen` may project.
+    void Add(const VertexSet& mesh, const Matrix& toScreen, Color tint, std::shared_ptr<Texture> texture,
+             float saturation);
+
+    Color background = Color::Black();
+    std::vector<Point> points;
+    std::vector<int32_t> indices;  ///< Counted from the first point of their batch.
+    std::vector<Batch> batches;
+};
+
+}  // namespace Host

@@ -1,0 +1,199 @@
+#include "host/ui/Canvases.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/Console.h"
+#include "core/ScopeExit.h"
+#include "host/graphics/Font.h"
+#include "host/loop/FrameLoop.h"
+#include "host/ui/Interaction.h"
+#include "host/ui/Layout.h"
+
+namespace Host::Canvases {
+namespace {
+
+/// What an object has from those above it.
+struct Context {
+    Matrix toScreen{1};
+    Rect rect;
+    Camera* camera = nullptr;
+    float pixelsPerUnit = 1;
+    float alpha = 1;
+    int32_t sortingLayer = 0;
+    int32_t sortingOrder = 0;
+    bool hasRaycaster = false;
+    bool blocksRaycasts = true;
+};
+
+struct Placed : Context {
+    [[nodiscard]] auto Depth() const { return std::tuple(camera == nullptr, sortingLayer, sortingOrder, sequence); }
+    [[nodiscard]] bool IsOnScreen() const { return !camera || (camera->IsRunning() && !camera->targetTexture); }
+
+    Ref<Graphic> graphic;
+    size_t sequence = 0;
+};
+
+struct Stale {
+    Ref<Graphic> graphic;
+    Rect rect;
+    float pixelsPerUnit = 1;
+};
+
+struct State {
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Placed> placed;
+    std::vector<Stale> stale;
+    uint64_t meshesBuilt = 0;
+    bool updating = false;
+};
+
+State& TheState() {
+    static auto& state = *new State;
+    return state;
+}
+
+/// Takes in the object's components; answers false when one of them hides it with all below it.
+bool Absorb(const SceneObject& object, Context& context) {
+    for (const auto& component : object.Components().subspan(1)) {
+        if (const auto* canvas = dynamic_cast<Canvas*>(component.get())) {
+            if (!canvas->IsRunning()) return false;
+            if (!canvas->overrideSorting) continue;
+            context.sortingLayer = canvas->sortingLayer;
+            context.sortingOrder = canvas->sortingOrder;
+        } else if (!component->IsRunning()) {
+            continue;
+        } else if (const auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+            context.alpha *= std::clamp(group->alpha, 0.0F, 1.0F);
+            context.blocksRaycasts &= group->blocksRaycasts;
+        } else if (dynamic_cast<GraphicRaycaster*>(component.get())) {
+            context.hasRaycaster = true;
+        }
+    }
+    return true;
+}
+
+/// Moves the context from a parent's space into a child's.
+void Descend(const Transform& transform, Context& context) {
+    const auto* layout = dynamic_cast<const RectLayout*>(&transform);
+    const Vector3 position = layout ? layout->PositionWithin(context.rect) : transform.LocalPosition();
+    context.rect = layout ? layout->RectWithin(context.rect) : Rect();
+    context.toScreen[3] = context.toScreen * Vector4(position, 1);
+    if (transform.localRotation != Quaternion(1, 0, 0, 0)) context.toScreen *= glm::mat4_cast(transform.localRotation);
+    for (int axis = 0; axis < 3; ++axis) context.toScreen[axis] *= transform.localScale[axis];
+}
+
+template <class Visitor>
+void Walk(const SceneObject& object, Context context, Visitor& visit) {
+    if (!Absorb(object, context)) return;
+    for (const auto& component : object.Components().subspan(1)) {
+        auto* graphic = component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+        if (graphic) visit(*graphic, context);
+    }
+    for (int32_t index = 0; index < object.ChildCount(); ++index) {
+        const SceneObject& child = *object.Child(index);
+        if (!child.ActiveSelf()) continue;
+        Context inner = context;
+        Descend(*child.GetTransform(), inner);
+        Walk(child, inner, visit);
+    }
+}
+
+/// Visits every graphic that shows, in hierarchy order. The visitor must not change the scene.
+template <class Visitor>
+void ForEachGraphic(Visitor visit) {
+    for (const Ref<Canvas>& canvas : TheState().canvases) {
+        const Ref<RectLayout> layout = RectLayout::Of(canvas->Owner());
+        if (!layout || canvas->RootCanvas() != canvas) continue;
+        Camera* camera = canvas->DrawingCamera().Get();
+        Walk(*canvas->Owner(),
+             {.toScreen = camera ? camera->WorldToScreen() * layout->LocalToWorld() : layout->LocalToWorld(),
+              .rect = layout->GetRect(),
+              .camera = camera,
+              .pixelsPerUnit = canvas->ScaleFactor(),
+              .sortingLayer = canvas->sortingLayer,
+              .sortingOrder = canvas->sortingOrder},
+             visit);
+    }
+}
+
+const std::vector<Placed>& BackToFront() {
+    std::vector<Placed>& placed = TheState().placed;
+    placed.clear();
+    ForEachGraphic(
+        [&](Graphic& graphic, const Context& context) { placed.push_back({context, &graphic, placed.size()}); });
+    std::ranges::sort(placed, {}, &Placed::Depth);
+    return placed;
+}
+
+/// Answers whether there were any.
+bool RebuildStaleMeshes() {
+    State& state = TheState();
+    state.stale.clear();
+    ForEachGraphic([&](Graphic& graphic, const Context& context) {
+        if (graphic.IsMeshStale(context.rect, context.pixelsPerUnit)) {
+            state.stale.push_back({&graphic, context.rect, context.pixelsPerUnit});
+        }
+    });
+    for (const Stale& stale : state.stale) {
+        if (stale.graphic) Core::Guarded([&] { stale.graphic->BuildMesh(stale.rect, stale.pixelsPerUnit); });
+    }
+    state.meshesBuilt += state.stale.size();
+    return !state.stale.empty();
+}
+
+}  // namespace
+
+void Add(Ref<Canvas> canvas) {
+    [[maybe_unused]] static const bool started = [] {
+        FrameLoop::Append<Phase::Layout, Canvas>(Update);
+        Interaction::Start();
+        return true;
+    }();
+    TheState().canvases.push_back(canvas);
+}
+
+void Remove(Ref<Canvas> canvas) { std::erase(TheState().canvases, canvas); }
+
+void Update() {
+    State& state = TheState();
+    if (std::exchange(state.updating, true)) return;
+    const Core::ScopeExit done([&] { state.updating = false; });
+
+    for (const Ref<Canvas>& canvas : state.canvases) canvas->Fit();
+    LayoutController::ApplyAll();
+
+    // One text may fill its font's texture, and so void the meshes of those that were built before it.
+    for (int pass = 0; pass < 4; ++pass) {
+        const uint32_t restarts = Font::Restarts();
+        if (!RebuildStaleMeshes() || Font::Restarts() == restarts) break;
+    }
+}
+
+void Draw(DrawList& list, Ref<Camera> camera) {
+    list.Clear();
+    const Camera* backmost = camera.Get();
+    for (const Placed& placed : BackToFront()) {
+        if (camera ? camera != placed.camera : !placed.IsOnScreen()) continue;
+        if (!backmost) backmost = placed.camera;
+        if (placed.alpha > 0) placed.graphic->Draw(list, placed.toScreen, placed.alpha);
+    }
+    list.background = backmost ? backmost->backgroundColor : Color::Black();
+}
+
+void RaycastAll(Vector2 screenPoint, std::vector<RaycastHit>& hits) {
+    const std::vector<Placed>& all = BackToFront();
+    for (auto placed = all.rbegin(); placed != all.rend(); ++placed) {
+        if (!placed->graphic->raycastTarget || !placed->hasRaycaster || !placed->blocksRaycasts) continue;
+        const std::optional<Vector2> local = Unproject(placed->toScreen, screenPoint);
+        if (local && placed->rect.Contains(*local) && placed->IsOnScreen()) {
+            hits.push_back({placed->graphic->Owner(), placed->graphic});
+        }
+    }
+}
+
+uint64_t MeshesBuilt() { return TheState().meshesBuilt; }
+
+}  // namespace Host::Canvases

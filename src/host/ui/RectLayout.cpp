@@ -1,0 +1,81 @@
+#include "host/ui/RectLayout.h"
+
+#include <glm/common.hpp>
+
+#include "host/display/Camera.h"
+
+namespace Host {
+
+VELKO_DESCRIBE(RectLayout, Transform) {
+    VELKO_FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+    type.Property("offsetMin", nullptr, &RectLayout::SetOffsetMin);
+    type.Property("offsetMax", nullptr, &RectLayout::SetOffsetMax);
+    type.Property("stretch", nullptr, &RectLayout::Stretch);
+}
+
+Ref<RectLayout> RectLayout::Of(Ref<SceneObject> object) {
+    return object ? dynamic_cast<RectLayout*>(object->GetTransform().Get()) : nullptr;
+}
+
+Rect RectLayout::ParentRect() const {
+    const Ref<RectLayout> parent = Of(Owner()->Parent());
+    return parent ? parent->GetRect() : Rect();
+}
+
+Rect RectLayout::RectWithin(const Rect& parent) const {
+    const Vector2 size = (anchorMax - anchorMin) * parent.Size() + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector3 RectLayout::PositionWithin(const Rect& parent) const {
+    const Vector2 anchor = parent.Min() + glm::mix(anchorMin, anchorMax, pivot) * parent.Size();
+    return {anchor + anchoredPosition, Transform::LocalPosition().z};
+}
+
+void RectLayout::SetLocalPosition(Vector3 position) {
+    Transform::SetLocalPosition({0, 0, position.z});
+    anchoredPosition = {};
+    anchoredPosition = Vector2(position - LocalPosition());
+}
+
+void RectLayout::SetOffsets(Vector2 min, Vector2 max) {
+    sizeDelta = max - min;
+    anchoredPosition = min + sizeDelta * pivot;
+}
+
+void RectLayout::Stretch(Vector4 insets) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    SetOffsets({insets.x, insets.y}, {-insets.z, -insets.w});
+}
+
+void RectLayout::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const auto index = static_cast<int>(axis);
+    sizeDelta[index] = size - ((anchorMax - anchorMin) * ParentRect().Size())[index];
+}
+
+std::array<Vector3, 4> RectLayout::WorldCorners() const {
+    const Matrix toWorld = LocalToWorld();
+    const Rect rect = GetRect();
+    const auto corner = [&](float x, float y) { return Vector3(toWorld * Vector4(x, y, 0, 1)); };
+    const Vector2 max = rect.Max();
+    return {corner(rect.x, rect.y), corner(rect.x, max.y), corner(max.x, max.y), corner(max.x, rect.y)};
+}
+
+std::optional<Vector2> RectLayout::ScreenToLocalPoint(Vector2 screenPoint, Ref<Camera> camera) const {
+    return Unproject(camera ? camera->WorldToScreen() * LocalToWorld() : LocalToWorld(), screenPoint);
+}
+
+std::optional<Vector2> Unproject(const Matrix& toScreen, Vector2 screenPoint) {
+    // Two linear equations, alongX * x + alongY * y + origin = 0, solved by Cramer's rule.
+    const auto column = [&](int index) { return Vector2(toScreen[index]) - screenPoint * toScreen[index].w; };
+    const auto cross = [](Vector2 left, Vector2 right) { return left.x * right.y - left.y * right.x; };
+    const Vector2 alongX = column(0);
+    const Vector2 alongY = column(1);
+    const Vector2 origin = column(3);
+    const float determinant = cross(alongX, alongY);
+    if (determinant == 0) return std::nullopt;
+    return Vector2(cross(alongY, origin), cross(origin, alongX)) / determinant;
+}
+
+}  // namespace Host

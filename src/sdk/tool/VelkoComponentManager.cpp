@@ -1,0 +1,7 @@
+#include "sdk/tool/VelkoComponentManager.h"
+
+namespace Velko {
+
+VELKO_DESCRIBE(VelkoComponentManagerBase, Host::Component) {}
+
+}  // namespace Velko

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reflection/Reflection.h"
+
+namespace Velko {
+
+/// Starts one part of the SDK. Once registered with `VelkoSDKManager` it gets each of the two start-up events once, and
+/// every event of its own keys. Main thread only.
+class VelkoSDKInitializer : public std::enable_shared_from_this<VelkoSDKInitializer> {
+    VELKO_CLASS(VelkoSDKInitializer);
+
+public:
+    virtual ~VelkoSDKInitializer() = default;
+
+    /// Each does nothing when it has been done already.
+    void RegEvent();
+    void ClearEvent();
+
+    [[nodiscard]] virtual std::vector<std::string> eventList() const = 0;
+    virtual void ReceiveEventMessage(const std::string& key, const Core::Value& data) = 0;
+
+private:
+    bool isRegEvent = false;
+};
+
+}  // namespace Velko
