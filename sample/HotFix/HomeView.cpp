@@ -9,7 +9,9 @@ class HomeView final : public Framework::BaseViewModule {
     VELKO_CLASS(HomeView);
 
 public:
-    void OnOpen(const Core::Value& data) override { m_launches->SetText(Core::Format("Launch {0}", data.As<Profile>().launches)); }
+    void OnOpen(const Core::Value& data) override {
+        m_launches->SetText(Core::Format("Launch {0}", data.As<Profile>().launches));
+    }
 
     void OnCreate(const Core::Value&) override {}
     void OnClose() override {}

@@ -28,8 +28,10 @@ class Main : public std::enable_shared_from_this<Main> {
 
         GameApp::View->RegisterViewModule(std::make_shared<ViewModuleData>(
             HomeScreen, nullptr, "Assets/_Resources/UI/Home.template.json", DestoryType::Immediate, false));
-        GameApp::Event->RegisterEvent(LocalMessageName::CC_PreloadUIProgressComplete, Core::Bind(this, &Main::OnBarFull));
-        GameApp::Event->Dispatch(LocalMessageName::CC_PreloadProgress, GameApp::Event->GetEvent<EventArgsPreloadProgress>()->SetData(1));
+        GameApp::Event->RegisterEvent(LocalMessageName::CC_PreloadUIProgressComplete,
+                                      Core::Bind(this, &Main::OnBarFull));
+        GameApp::Event->Dispatch(LocalMessageName::CC_PreloadProgress,
+                                 GameApp::Event->GetEvent<EventArgsPreloadProgress>()->SetData(1));
     }
 
     void OnBarFull(int32_t /*type*/, const std::shared_ptr<BaseEventArgs>& /*eventArgs*/) { EnterHome(); }

@@ -49,12 +49,18 @@ struct ValuedOption {
 };
 
 const Core::OrderedMap<std::string, ValuedOption> valuedOptions{
-    {"--settings", {"FILE", [](Options& options, const std::string& value) { return !options.settingsFiles.emplace_back(value).empty(); }}},
+    {"--settings",
+     {"FILE",
+      [](Options& options, const std::string& value) { return !options.settingsFiles.emplace_back(value).empty(); }}},
     {"--set", {"KEY=VALUE", TakeSetting}},
-    {"--data", {"DIR", [](Options& options, const std::string& value) { return !(options.dataFolder = value).empty(); }}},
+    {"--data",
+     {"DIR", [](Options& options, const std::string& value) { return !(options.dataFolder = value).empty(); }}},
     {"--size", {"WxH, such as 540x960", TakeSize}},
-    {"--quit-after", {"SECONDS", [](Options& options, const std::string& value) { return (options.quitAfter = Core::ParseNumber<float>(value)) >= 0; }}},
-    {"--screenshot", {"FILE", [](Options& options, const std::string& value) { return !options.screenshot.emplace(value).empty(); }}},
+    {"--quit-after",
+     {"SECONDS", [](Options& options,
+                    const std::string& value) { return (options.quitAfter = Core::ParseNumber<float>(value)) >= 0; }}},
+    {"--screenshot",
+     {"FILE", [](Options& options, const std::string& value) { return !options.screenshot.emplace(value).empty(); }}},
 };
 
 }  // namespace
@@ -72,7 +78,8 @@ Options Options::Parse(std::span<const std::string> words) {
                 throw Core::ArgumentError(Core::Format("{0} takes {1}.", name, option->form));
             }
         } else {
-            throw Core::ArgumentError(Core::Format("There is no option \"{0}\"; --help lists them.", name.substr(0, name.find('='))));
+            throw Core::ArgumentError(
+                Core::Format("There is no option \"{0}\"; --help lists them.", name.substr(0, name.find('='))));
         }
     }
     return options;

@@ -14,7 +14,8 @@ namespace {
 namespace Names = Framework::GameAppConfigNames;
 
 void Require(bool holds, std::string_view key, std::string_view form) {
-    if (!holds) throw Host::SettingError(Core::Format("The build configuration's \"{0}\" (build.{0}) must be {1}.", key, form));
+    if (!holds)
+        throw Host::SettingError(Core::Format("The build configuration's \"{0}\" (build.{0}) must be {1}.", key, form));
 }
 
 }  // namespace
@@ -30,10 +31,12 @@ void CheckSettings() {
     Framework::GameAppConfigManager config;
     config.m_gameAppConfigData = Host::Resources::Load<Framework::GameAppConfigData>("boot/Config.asset.json");
     const int32_t serverType = config.GetInt(Names::ServerType);
-    Require(Framework::AppVersion::Parse(config.GetString(Names::Version)).has_value(), Names::Version, "a version such as 1.4.0");
+    Require(Framework::AppVersion::Parse(config.GetString(Names::Version)).has_value(), Names::Version,
+            "a version such as 1.4.0");
     Require(serverType >= 1 && serverType <= 3, Names::ServerType, "1, 2 or 3");
     for (const char* address : {"accountUrl", "mailUrl", "chatHost", "chatUrl"}) {
-        static_cast<void>(Host::Settings::Get(Core::Format("server.{0}.{1}", serverType == 1 ? "debug" : "release", address)));
+        static_cast<void>(
+            Host::Settings::Get(Core::Format("server.{0}.{1}", serverType == 1 ? "debug" : "release", address)));
     }
 
     if (config.GetBool(Names::IsBuildIn)) return;

@@ -20,7 +20,8 @@ using namespace std::chrono_literals;
 
 constexpr int BadUse = 2;
 
-/// A display slows a window's frames further. Headless ones draw nothing, and every step of the boot takes at least one.
+/// A display slows a window's frames further. Headless ones draw nothing, and every step of the boot takes at least
+/// one.
 constexpr auto ShortestFrame = 4ms;
 
 std::atomic<bool> interrupted = false;
@@ -42,7 +43,8 @@ void RunUntilQuit(Host::Engine& engine, const Player::Options& options) {
     while (!Host::Application::QuitRequested()) {
         const auto nextFrame = std::chrono::steady_clock::now() + ShortestFrame;
         engine.RunFrame();
-        if (interrupted || (options.quitAfter && Host::Time::RealTime() >= *options.quitAfter)) Host::Application::Quit();
+        if (interrupted || (options.quitAfter && Host::Time::RealTime() >= *options.quitAfter))
+            Host::Application::Quit();
         std::this_thread::sleep_until(nextFrame);
     }
 }

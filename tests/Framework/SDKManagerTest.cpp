@@ -1,6 +1,5 @@
-#include "Framework/Runtime/Basic/SDKManager/SDKManager.h"
-
 #include "Framework/Runtime/Basic/PurchaseManager/BasePurchaseCaches.h"
+#include "Framework/Runtime/Basic/SDKManager/SDKManager.h"
 #include "Framework/Runtime/Logic/Modules/CheckAssets/MyCertificate.h"
 #include "Framework/Runtime/Logic/Platform/PlatformHelper.h"
 #include "Framework/Runtime/Logic/Utility/Prefs.h"
@@ -44,8 +43,9 @@ TEST_F(SDKManagerTest, EventsAreSentOnlyOnceStartedAndCarryTheSuperProperties) {
         const Core::Value event = Core::Json::Parse(line);
         events.push_back(Core::Format("{0} {1} {2}", event["event"], event["account_id"], event["properties"]));
     }
-    EXPECT_THAT(events, ElementsAre("app_install  {}", "app_start  {}", R"(won 42 {"is_release":"0","level":7,"stars":3})",
-                                    R"(app_end 42 {"is_release":"0","level":7})"));
+    EXPECT_THAT(events,
+                ElementsAre("app_install  {}", "app_start  {}", R"(won 42 {"is_release":"0","level":7,"stars":3})",
+                            R"(app_end 42 {"is_release":"0","level":7})"));
 }
 
 TEST_F(SDKManagerTest, ConsentIsAskedForOnceAndStoredInTheNextFrame) {
@@ -59,7 +59,9 @@ TEST_F(SDKManagerTest, ConsentIsAskedForOnceAndStoredInTheNextFrame) {
 }
 
 struct Channel final : Velko::Base::DefaultChannelAbility {
-    void checkAndPlay(ResultCallback onResult, ResultCallback onError) override { (isError ? onError : onResult)(code, "why"); }
+    void checkAndPlay(ResultCallback onResult, ResultCallback onError) override {
+        (isError ? onError : onResult)(code, "why");
+    }
 
     bool isError = false;
     int32_t code = 0;
@@ -96,7 +98,8 @@ TEST_F(SDKManagerTest, UnfinishedPurchasesAreKeptForEachUserAndTheirReceiptsNeve
     Caches caches;
     Prefs::SetUserId("1");
     caches.OnInit();
-    for (const char* id : {"gems", "gold"}) caches.Add(std::make_shared<ProductMessageData>(ProductMessageData{id, "proof", 1LL << 60}));
+    for (const char* id : {"gems", "gold"})
+        caches.Add(std::make_shared<ProductMessageData>(ProductMessageData{id, "proof", 1LL << 60}));
     caches.Remove(caches.m_data->m_datas.front());
     caches.CheckCaches({});
     caches.CheckCaches({});
@@ -121,18 +124,22 @@ TEST_F(SDKManagerTest, ADevicesLevelFollowsItsModel) {
     const auto& platform = Logic::Platform::PlatformHelper::Instance();
     for (const auto& [model, hasNotch, level] : models) {
         Host::Settings::Set("device.model", model);
-        EXPECT_EQ(std::pair(platform.GetFlagShipForIOS(), platform.GetIOSDeviceLevel()), std::pair(hasNotch, level)) << model;
+        EXPECT_EQ(std::pair(platform.GetFlagShipForIOS(), platform.GetIOSDeviceLevel()), std::pair(hasNotch, level))
+            << model;
     }
 }
 
 TEST_F(SDKManagerTest, PinsNarrowWhichTrustedCertificatesAreAccepted) {
     Core::Bytes seen;
-    Fetch({.url = secureServer.Url(), .checkCertificate = [&](Core::ByteView der) { return seen.assign(der.begin(), der.end()), true; }});
+    Fetch({.url = secureServer.Url(),
+           .checkCertificate = [&](Core::ByteView der) { return seen.assign(der.begin(), der.end()), true; }});
     const std::string key = Core::ToHex(Core::PublicKeyOfCertificate(seen).value());
     const std::string hash = Core::ToUpper(Core::ToHex(Core::Sha256(seen)));
     const auto connects = [&](std::vector<std::string> keys, std::vector<std::string> hashes) {
         const auto pins = std::make_shared<MyCertificate>(NetWork::NetWorkUsingType::Release, keys, hashes);
-        return Fetch({.url = secureServer.Url(), .checkCertificate = Core::Bind(pins, &MyCertificate::ValidateCertificate)}).status != 0;
+        return Fetch({.url = secureServer.Url(),
+                      .checkCertificate = Core::Bind(pins, &MyCertificate::ValidateCertificate)})
+                   .status != 0;
     };
     EXPECT_TRUE(connects({}, {}));
     EXPECT_TRUE(connects({"00", key}, {hash}));

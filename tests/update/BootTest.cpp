@@ -35,7 +35,8 @@ class BootTest : public WithScreen<NetworkTest> {
 protected:
     BootTest() {
         Host::Screen::SetSize(540, 960);
-        Backend::AddServices(secureServer, {.cdn = folder / "cdn", .config = {{"upgradeURI", "https://store.test/app"}}});
+        Backend::AddServices(secureServer,
+                             {.cdn = folder / "cdn", .config = {{"upgradeURI", "https://store.test/app"}}});
         settings = Backend::PlayerSettings(secureServer, Host::Settings::Get("tls.caFile"));
         for (const auto& [name, value] : keys.PlayerSettings()) settings.Set(name, value);
         settings.Set("save.password", "of the test");
@@ -75,7 +76,9 @@ protected:
         return TextAt("Tip/Panel/Content");
     }
 
-    [[nodiscard]] std::string TextAt(std::string_view path) const { return screen->Find(path)->GetComponent<Host::Text>()->GetText(); }
+    [[nodiscard]] std::string TextAt(std::string_view path) const {
+        return screen->Find(path)->GetComponent<Host::Text>()->GetText();
+    }
     [[nodiscard]] float Bar() const { return screen->GetComponentInChildren<Host::Slider>()->Value(); }
     [[nodiscard]] Object Button(const std::string& name) const { return screen->Find("Tip/Panel/Buttons/" + name); }
 
@@ -115,24 +118,28 @@ TEST_F(BootTest, TheCurrentVersionRunsAndIsTickedAndTornDownInOrder) {
     RunFor(1s);
     EXPECT_EQ(Bar(), 0.8F);
     GameApp::Event->DispatchNow(LocalMessageName::CC_PreloadProgress);
-    GameApp::Event->DispatchNow(LocalMessageName::CC_PreloadProgress, GameApp::Event->GetEvent<EventArgsPreloadProgress>()->SetData(1));
+    GameApp::Event->DispatchNow(LocalMessageName::CC_PreloadProgress,
+                                GameApp::Event->GetEvent<EventArgsPreloadProgress>()->SetData(1));
     RunFor(1s);
     EXPECT_EQ(Logged("bar full").size(), 1U);
-    EXPECT_THAT(Milestones(), testing::MatchesRegex("Begin AppUpdateCheckFinish CheckResourceUpdateBegin (CheckResourceUpdateFinish )?"
-                                                    "UpdateResourceFinish DllLoadFinish LoadResourceFinish"));
+    EXPECT_THAT(Milestones(), testing::MatchesRegex(
+                                  "Begin AppUpdateCheckFinish CheckResourceUpdateBegin (CheckResourceUpdateFinish )?"
+                                  "UpdateResourceFinish DllLoadFinish LoadResourceFinish"));
 
     Observed();
     GameApp::Event->Dispatch(100);
     RunFrame();
     engine.SetFocus(false);
     engine.SetPaused(true);
-    EXPECT_EQ(Observed(), "event, screen update, state update, screen late, state late, state focus False, state pause True");
+    EXPECT_EQ(Observed(),
+              "event, screen update, state update, screen late, state late, state focus False, state pause True");
 
     Set("test.throwsAt", "entry shutdown");
     ExpectError("thrown on purpose");
     engine.Shutdown();
     EXPECT_EQ(Observed(),
-              "state shutdown, screen closed, entry shutdown, data unregistered, handler dropped, routine stopped, state unregistered");
+              "state shutdown, screen closed, entry shutdown, data unregistered, handler dropped, routine stopped, "
+              "state unregistered");
     EXPECT_EQ(Host::AssetDelivery::LiveLoads(), 0);
 }
 
@@ -287,25 +294,33 @@ TEST_P(WaitingBootTest, ARestartEndsTheWaitAndStartsTheGameOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, WaitingBootTest,
-                         testing::Values("*/api/v1/config", "*/VersionNew", "*/catalog*", "*/hotUpdateConfig.json", "*.bundle"));
+                         testing::Values("*/api/v1/config", "*/VersionNew", "*/catalog*", "*/hotUpdateConfig.json",
+                                         "*.bundle"));
 
 TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     const auto run = [&](const std::string& options, const std::string& then = "wait $!") {
-        const int status = std::system(Core::Format("cd '{0}'; " PLAYER_PROGRAM " --headless --data player --settings s.json {1} >out 2>&1 & {2}",
-                                                    folder.Path(), options, then).c_str());
+        const int status = std::system(Core::Format("cd '{0}'; " PLAYER_PROGRAM
+                                                    " --headless --data player --settings s.json {1} >out 2>&1 & {2}",
+                                                    folder.Path(), options, then)
+                                           .c_str());
         return std::pair(WEXITSTATUS(status), folder.Read("out"));
     };
     folder.Write("s.json", Core::Json::Write(settings));
-    for (const auto& [options, named] : {std::pair("--size 0x5", "--size"), {"--set", "--set"}, {"--fast", "--fast"},
-                                         {"--set net.reachability=wifi", "net.reachability"}, {"--set save.password=", "save.password"},
-                                         {"--set build.CdnType=2", "CdnType"}, {"--settings absent.json", "absent.json"}}) {
+    for (const auto& [options, named] : {std::pair("--size 0x5", "--size"),
+                                         {"--set", "--set"},
+                                         {"--fast", "--fast"},
+                                         {"--set net.reachability=wifi", "net.reachability"},
+                                         {"--set save.password=", "save.password"},
+                                         {"--set build.CdnType=2", "CdnType"},
+                                         {"--settings absent.json", "absent.json"}}) {
         const auto [status, output] = run(options);
         EXPECT_EQ(status, 2) << options;
         EXPECT_THAT(Core::Split(output, '\n'), ElementsAre(HasSubstr(named), ""));
     }
 
     folder.Write("out", "");
-    const auto [status, output] = run("--quit-after 60", "until grep -q edition out || ! kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!");
+    const auto [status, output] = run(
+        "--quit-after 60", "until grep -q edition out || ! kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!");
     EXPECT_EQ(status, 0);
     EXPECT_THAT(output, HasSubstr("entry shutdown"));
 }

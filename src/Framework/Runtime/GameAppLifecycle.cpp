@@ -36,9 +36,9 @@ using namespace std::chrono_literals;
 using Host::Time;
 
 VELKO_DESCRIBE(GameApp, Host::Component) {
-    VELKO_FIELDS(m_config, m_event, m_data, m_coroutine, m_view, m_state, m_table, m_resources, m_scene, m_sound, m_http,
-                 m_netWork, m_runTime, m_sdk, m_sceneGlobal, m_guild, m_mail, m_purchase, m_persistentData, _monitor,
-                 m_LogoEN, m_logoCN, m_logoKR, m_logoTW, m_logoJP);
+    VELKO_FIELDS(m_config, m_event, m_data, m_coroutine, m_view, m_state, m_table, m_resources, m_scene, m_sound,
+                 m_http, m_netWork, m_runTime, m_sdk, m_sceneGlobal, m_guild, m_mail, m_purchase, m_persistentData,
+                 _monitor, m_LogoEN, m_logoCN, m_logoKR, m_logoTW, m_logoJP);
 }
 
 Core::Task<> GameApp::OnStarUp() {
@@ -85,11 +85,12 @@ void GameApp::PublishManagers() {
 
 void GameApp::ConnectCrashReporter() const {
     const std::shared_ptr<SDKFirebase> reporter = m_sdk->FirebaseSDK;
-    VLog::SetHooks({.FirebaseReportExceptionAction = Core::Bind(reporter, &SDKFirebase::ReportException),
-                    .FirebaseReportLogAction = Core::Bind(reporter, &SDKFirebase::ReportLog),
-                    .FirebaseSetUserIdAction = Core::Bind(reporter, &SDKFirebase::SetUserId),
-                    .FirebaseSetCustomKeyAction = Core::Bind(reporter, &SDKFirebase::SetCustomKey),
-                    .FirebaseIsInitSuccess = [] { return SDK && SDK->FirebaseSDK && SDK->FirebaseSDK->IsInitSuccess; }});
+    VLog::SetHooks(
+        {.FirebaseReportExceptionAction = Core::Bind(reporter, &SDKFirebase::ReportException),
+         .FirebaseReportLogAction = Core::Bind(reporter, &SDKFirebase::ReportLog),
+         .FirebaseSetUserIdAction = Core::Bind(reporter, &SDKFirebase::SetUserId),
+         .FirebaseSetCustomKeyAction = Core::Bind(reporter, &SDKFirebase::SetCustomKey),
+         .FirebaseIsInitSuccess = [] { return SDK && SDK->FirebaseSDK && SDK->FirebaseSDK->IsInitSuccess; }});
 }
 
 void GameApp::RegisterAllDataModules(Host::Ref<DataModuleManager> manager) {
@@ -98,10 +99,10 @@ void GameApp::RegisterAllDataModules(Host::Ref<DataModuleManager> manager) {
 
 void GameApp::RegisterAllViewModules(Host::Ref<ViewModuleManager> manager) {
     const Host::Ref<UIPool> pool = manager->Pool();
-    manager->RegisterViewModule(
-        std::make_shared<ViewModuleData>(ViewName::CheckAssetsViewModule, pool->m_checkAssetsUI, DestoryType::Dont, false));
-    manager->RegisterViewModule(
-        std::make_shared<ViewModuleData>(ViewName::NetLoadingViewModule, pool->m_netloadingUI, DestoryType::Dont, true));
+    manager->RegisterViewModule(std::make_shared<ViewModuleData>(ViewName::CheckAssetsViewModule, pool->m_checkAssetsUI,
+                                                                 DestoryType::Dont, false));
+    manager->RegisterViewModule(std::make_shared<ViewModuleData>(ViewName::NetLoadingViewModule, pool->m_netloadingUI,
+                                                                 DestoryType::Dont, true));
 }
 
 void GameApp::RegisterAllStates(Host::Ref<State::StateManager> manager) {

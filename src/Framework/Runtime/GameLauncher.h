@@ -5,8 +5,9 @@
 
 namespace Framework {
 
-/// Where the host enters the framework. It sits on the boot object, which survives scene changes, starts the application
-/// when it wakes, and passes the host's calls on until the app quits. The managers must have woken before it.
+/// Where the host enters the framework. It sits on the boot object, which survives scene changes, starts the
+/// application when it wakes, and passes the host's calls on until the app quits. The managers must have woken before
+/// it.
 class GameLauncher : public Host::Component {
     VELKO_CLASS(GameLauncher);
 

@@ -9,7 +9,8 @@ namespace Core {
 
 std::optional<Bytes> PublicKeyOfCertificate(ByteView certificate) {
     const uint8_t* input = certificate.data();
-    const std::unique_ptr<X509, decltype(&X509_free)> parsed(d2i_X509(nullptr, &input, std::ssize(certificate)), X509_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> parsed(d2i_X509(nullptr, &input, std::ssize(certificate)),
+                                                             X509_free);
     const X509_PUBKEY* key = parsed ? X509_get_X509_PUBKEY(parsed.get()) : nullptr;
     const int size = key ? i2d_X509_PUBKEY(key, nullptr) : 0;
     ERR_clear_error();

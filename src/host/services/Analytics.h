@@ -48,8 +48,8 @@ public:
     virtual void OnForeground(bool inFront) = 0;
 };
 
-/// The analytics SDK's own object in the scene, which tells it of the app's coming and going. It survives scene changes,
-/// and a later one replaces it.
+/// The analytics SDK's own object in the scene, which tells it of the app's coming and going. It survives scene
+/// changes, and a later one replaces it.
 class Analytics final : public Component {
     VELKO_CLASS(Analytics);
 

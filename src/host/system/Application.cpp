@@ -60,7 +60,8 @@ void Application::OpenURL(const std::string& url) {
     const std::string scheme = Core::ToLower(url.substr(0, url.find("://")));
     const bool hasScheme = scheme.size() < url.size() && !scheme.empty() && !scheme.starts_with('-') &&
                            scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
-    if (!hasScheme || scheme == "file") return Core::Console::Warning(Core::Format("\"{0}\" is no address to open.", url));
+    if (!hasScheme || scheme == "file")
+        return Core::Console::Warning(Core::Format("\"{0}\" is no address to open.", url));
     Core::Console::Log(Core::Format("Opening {0}", url));
     OpeningURL().RaiseGuarded(url);
 }

@@ -83,7 +83,8 @@ class Main {
         const auto screen = Host::SceneObject::Create("Screen");
         screen->AddComponent<Host::RectLayout>();
         screen->AddComponent<Screen>();
-        GameApp::View->RegisterViewModule(std::make_shared<ViewModuleData>(OwnId, screen, DestoryType::Immediate, false));
+        GameApp::View->RegisterViewModule(
+            std::make_shared<ViewModuleData>(OwnId, screen, DestoryType::Immediate, false));
         GameApp::View->OpenView(OwnId);
         GameApp::State->RegisterState(std::make_shared<Playing>());
         GameApp::State->ActiveState(OwnId);
@@ -92,7 +93,8 @@ class Main {
 
         const auto dropped = std::shared_ptr<void>(nullptr, [](void*) { Note("handler dropped"); });
         GameApp::Event->RegisterEvent(OwnId, [dropped](int32_t, const auto&) { Note("event"); });
-        GameApp::Event->RegisterEvent(LocalMessageName::CC_PreloadUIProgressComplete, [](int32_t, const auto&) { Note("bar full"); });
+        GameApp::Event->RegisterEvent(LocalMessageName::CC_PreloadUIProgressComplete,
+                                      [](int32_t, const auto&) { Note("bar full"); });
     }
 
     void OnShutDown() { Note("entry shutdown"); }

@@ -24,7 +24,8 @@ std::string PathManager::GetContentUrl(CdnType cdnType, std::string_view channel
     return Core::Format("{0}{1}_{2}_{3}", GetCdnUrl(cdnType), channelName, version, cdnType);
 }
 
-std::string PathManager::GetHotUpdateConfigUrl(CdnType cdnType, std::string_view channelName, std::string_view version) const {
+std::string PathManager::GetHotUpdateConfigUrl(CdnType cdnType, std::string_view channelName,
+                                               std::string_view version) const {
     const std::string folder = Logic::Utility::Prefs::GetBool(PreReleaseCdnSwitchKey)
                                    ? Core::Format("{0}{1}_{2}_Release", GetCdnUrl(CdnType::Debug), channelName, version)
                                    : GetContentUrl(cdnType, channelName, version);
@@ -35,7 +36,8 @@ std::string PathManager::GetAppUrl(std::string_view channelName) const {
     if (channelName == "AppStore" || channelName == "AppStore_CN" || channelName == "GoogleStore") {
         return Host::Settings::Get(Core::Format("store.{0}", channelName));
     }
-    const auto remote = channelName == "Android_CN" ? Velko::Base::VelkoAblilty::CloudConfigAbility()->CloudConfigData() : nullptr;
+    const auto remote =
+        channelName == "Android_CN" ? Velko::Base::VelkoAblilty::CloudConfigAbility()->CloudConfigData() : nullptr;
     return remote ? remote->upgradeURI() : "";
 }
 

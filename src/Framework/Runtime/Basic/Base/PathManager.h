@@ -25,13 +25,15 @@ public:
     [[nodiscard]] std::string GetResourcesSeverVersion(CdnType cdnType, std::string_view channelName) const;
 
     /// Of the folder with this version's catalog and bundles, before any rewriting.
-    [[nodiscard]] std::string GetContentUrl(CdnType cdnType, std::string_view channelName, std::string_view version) const;
+    [[nodiscard]] std::string GetContentUrl(CdnType cdnType, std::string_view channelName,
+                                            std::string_view version) const;
 
     /// Of the list of what this version downloads before it starts.
-    [[nodiscard]] std::string GetHotUpdateConfigUrl(CdnType cdnType, std::string_view channelName, std::string_view version) const;
+    [[nodiscard]] std::string GetHotUpdateConfigUrl(CdnType cdnType, std::string_view channelName,
+                                                    std::string_view version) const;
 
-    /// Where the app is updated: the setting "store.CHANNEL" for the three stores, the remote configuration's address for
-    /// "Android_CN", and empty for any other channel.
+    /// Where the app is updated: the setting "store.CHANNEL" for the three stores, the remote configuration's address
+    /// for "Android_CN", and empty for any other channel.
     [[nodiscard]] std::string GetAppUrl(std::string_view channelName) const;
 };
 

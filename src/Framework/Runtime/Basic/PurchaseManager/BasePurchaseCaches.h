@@ -21,8 +21,8 @@ struct CachesData {
 };
 VELKO_RECORD(CachesData, m_datas)
 
-/// The user's unfinished purchases, kept in the preferences. The game's subclass finishes them. Before `OnInit` and after
-/// `OnDeInit` nothing has any effect.
+/// The user's unfinished purchases, kept in the preferences. The game's subclass finishes them. Before `OnInit` and
+/// after `OnDeInit` nothing has any effect.
 class BasePurchaseCaches {
 public:
     virtual ~BasePurchaseCaches() = default;

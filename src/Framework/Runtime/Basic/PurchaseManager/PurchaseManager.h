@@ -28,8 +28,8 @@ public:
     virtual bool GetProductDataForProductID(const std::string& productID, Core::Value& product) = 0;
 
     /// With `isAD` it is paid for by watching an ad.
-    virtual void Buy(int32_t shopId, int32_t goodsId, int32_t number, const Core::OrderedMap<std::string, std::string>& extraInfo,
-                     BuyCallback isSuccess, bool isAD) = 0;
+    virtual void Buy(int32_t shopId, int32_t goodsId, int32_t number,
+                     const Core::OrderedMap<std::string, std::string>& extraInfo, BuyCallback isSuccess, bool isAD) = 0;
 };
 
 /// Holds the game's purchase manager and its cache. The game starts and ends them; the teardown leaves them alone.

@@ -24,9 +24,10 @@ bool IsOnWifi() { return Host::Application::InternetReachability() == NetworkRea
 
 /// One of the addresses for this build of the app.
 std::string AddressOf(std::string (PathManager::*address)(CdnType, std::string_view, std::string_view) const) {
-    return (PathManager::Instance().*address)(static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)),
-                                              GameApp::Config->GetString(GameAppConfigNames::ChannelName),
-                                              Logic::Platform::PlatformHelper::Instance().GetVersion());
+    return (PathManager::Instance().*address)(
+        static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)),
+        GameApp::Config->GetString(GameAppConfigNames::ChannelName),
+        Logic::Platform::PlatformHelper::Instance().GetVersion());
 }
 
 /// Releases the handle when the block is left, be it by a failure or by the teardown.
@@ -80,7 +81,8 @@ Core::Task<ResourcesManager::Ending> ResourcesManager::Check() {
     const Ending listNotFetched{Failure, "download hotUpdateConfigUrl Fail!"};
 
     const bool isBuildIn = GameApp::Config->GetBool(GameAppConfigNames::IsBuildIn);
-    if (!isBuildIn && !Core::Guarded([] { SetRemoteFolder(AddressOf(&PathManager::GetContentUrl)); })) co_return listNotFetched;
+    if (!isBuildIn && !Core::Guarded([] { SetRemoteFolder(AddressOf(&PathManager::GetContentUrl)); }))
+        co_return listNotFetched;
 
     const auto initializing = InitializeAsync(false);
     const auto releaseInitializing = Releasing(initializing);
@@ -110,7 +112,8 @@ Core::Task<std::optional<ResourcesManager::Ending>> ResourcesManager::RefreshCat
     const std::vector<std::string> outdated = co_await checking;
     if (!checking.Succeeded()) co_return Ending{Ending::Kind::Failure, "AssetDelivery.CheckForCatalogUpdates Fail!"};
     if (outdated.empty()) co_return std::nullopt;
-    if (Host::Application::InternetReachability() == NetworkReachability::None) co_return Ending{Ending::Kind::Failure, "网络未连接"};
+    if (Host::Application::InternetReachability() == NetworkReachability::None)
+        co_return Ending{Ending::Kind::Failure, "网络未连接"};
 
     VLog::Log("有检测到更新Catalog");
     const auto updating = UpdateCatalogs(outdated, false);
@@ -125,9 +128,11 @@ Core::Task<std::optional<std::vector<std::string>>> ResourcesManager::FetchKeys(
     co_await m_updating.Join();
     HotUpdateConfig config;
     try {
-        co_await GameApp::Http->OnGet(AddressOf(&PathManager::GetHotUpdateConfigUrl), [&config](const Host::HttpResponse& response) {
-            if (response.Succeeded()) config = Core::Json::Deserialize<HotUpdateConfig>(response.Text());
-        });
+        co_await GameApp::Http->OnGet(AddressOf(&PathManager::GetHotUpdateConfigUrl),
+                                      [&config](const Host::HttpResponse& response) {
+                                          if (response.Succeeded())
+                                              config = Core::Json::Deserialize<HotUpdateConfig>(response.Text());
+                                      });
     } catch (const Core::Error& failure) {
         VLog::LogException(failure);
     }
@@ -146,7 +151,8 @@ Core::Task<> ResourcesManager::OnDownAssets() {
     const bool succeeded = m_downHandle.Succeeded();
     ReleaseDownload();
     _state = UpdateState::Idle;
-    if (succeeded && m_handlers.downloadProgressCallback) m_handlers.downloadProgressCallback(1, m_totalDownloadSize, m_totalDownloadSize);
+    if (succeeded && m_handlers.downloadProgressCallback)
+        m_handlers.downloadProgressCallback(1, m_totalDownloadSize, m_totalDownloadSize);
     Finish(succeeded);
 }
 
@@ -169,7 +175,8 @@ void ResourcesManager::OnUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/
         const Host::DownloadStatus status = m_downHandle.GetDownloadStatus();
         const int64_t current = status.downloadedBytes + (m_totalDownloadSize - status.totalBytes);
         if (current >= m_totalDownloadSize) return;
-        m_handlers.downloadProgressCallback(static_cast<float>(current) / static_cast<float>(m_totalDownloadSize), current, m_totalDownloadSize);
+        m_handlers.downloadProgressCallback(static_cast<float>(current) / static_cast<float>(m_totalDownloadSize),
+                                            current, m_totalDownloadSize);
     }
 }
 
@@ -190,7 +197,8 @@ std::string ResourcesManager::LoadFunc(const Host::ResourceLocation& location) {
 
 std::string ResourcesManager::ReplaceUrl(const std::string& internalId) {
     const PathManager& paths = PathManager::Instance();
-    std::string replaced = Core::Replace(internalId, paths.GetCdnUrl(CdnType::Release), paths.GetCdnUrl(CdnType::Debug));
+    std::string replaced =
+        Core::Replace(internalId, paths.GetCdnUrl(CdnType::Release), paths.GetCdnUrl(CdnType::Debug));
     VLog::Log("replace url , internalId=", internalId, " addressKey=", replaced);
     return replaced;
 }

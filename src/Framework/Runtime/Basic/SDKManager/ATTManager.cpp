@@ -12,7 +12,9 @@ ATTControl::CallbackHandler& Waiting() {
     return callback;
 }
 
-void Announce(Core::Value answer) { Velko::CustomEvent::VelkoEventDispatch::SendImmediate("event.ios.idfa.init.callback", std::move(answer)); }
+void Announce(Core::Value answer) {
+    Velko::CustomEvent::VelkoEventDispatch::SendImmediate("event.ios.idfa.init.callback", std::move(answer));
+}
 
 }  // namespace
 

@@ -23,7 +23,9 @@ public:
     [[nodiscard]] static bool IsAdvertisingTrackingEnabled() { return true; }
     [[nodiscard]] static ATTStatus GetAuthorizationStatus(bool /*compatible*/) { return ATTStatus::Authorized; }
 
-    static void RequestAdvertisingIdentifier(CallbackHandler callback) { RequestAdvertisingIdentifier(false, std::move(callback)); }
+    static void RequestAdvertisingIdentifier(CallbackHandler callback) {
+        RequestAdvertisingIdentifier(false, std::move(callback));
+    }
     static void RequestAdvertisingIdentifier(bool compatible, CallbackHandler callback);
 
     /// The platform's answer, which the waiting callback gets once.

@@ -32,10 +32,14 @@ public:
     using Properties = Core::Value::Map;
 
     bool IsInit() override { return !GetDistinctId().empty(); }
-    void Track(const std::string& eventName, const Properties& properties) override { Sdk().Track(eventName, properties); }
+    void Track(const std::string& eventName, const Properties& properties) override {
+        Sdk().Track(eventName, properties);
+    }
     void SetSuperProperties(const Properties& superProperties) override { Sdk().SetSuperProperties(superProperties); }
     void UserSet(const Properties& properties) override { Sdk().UserSet(properties); }
-    void TrackFirst(const std::string& eventName, const Properties& eventParams) override { Sdk().TrackFirst(eventName, {}, eventParams); }
+    void TrackFirst(const std::string& eventName, const Properties& eventParams) override {
+        Sdk().TrackFirst(eventName, {}, eventParams);
+    }
     std::string GetDeviceId() override { return Sdk().DeviceId(); }
     std::string GetDistinctId() override { return Sdk().DistinctId(); }
 

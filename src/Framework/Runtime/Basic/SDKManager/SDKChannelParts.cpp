@@ -18,7 +18,8 @@ void SDKPay::OnPay(const std::string& msg, Core::Delegate<void(bool, const std::
     VelkoAblilty::ChannelAbility()->Pay(msg, answering(true), answering(false));
 }
 
-void SDKPay::OnPayChoose(const std::vector<std::string>& payList, int32_t price, Velko::Base::ResultCallback callback) const {
+void SDKPay::OnPayChoose(const std::vector<std::string>& payList, int32_t price,
+                         Velko::Base::ResultCallback callback) const {
     VelkoAblilty::ChannelAbility()->PayChoose(payList, price, callback, callback);
 }
 

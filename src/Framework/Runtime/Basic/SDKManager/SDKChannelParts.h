@@ -14,7 +14,8 @@ public:
     void OnPay(const std::string& msg, Core::Delegate<void(bool success, const std::string& message)> callback) const;
 
     /// The callback gets the result and the error alike.
-    void OnPayChoose(const std::vector<std::string>& payList, int32_t price, Velko::Base::ResultCallback callback) const;
+    void OnPayChoose(const std::vector<std::string>& payList, int32_t price,
+                     Velko::Base::ResultCallback callback) const;
 
     [[nodiscard]] bool IsHasWXInstalled() const;
 };

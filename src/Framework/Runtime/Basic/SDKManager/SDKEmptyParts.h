@@ -29,7 +29,8 @@ struct SDKAppsFlyer {
     void SetCustomerUserId(const std::string& /*id*/) {}
     void setConsentData(bool /*hasConsent*/) {}
     void SendEvent(const std::string& /*name*/, const Core::Value::Map& /*properties*/) {}
-    void Track_Purchase(const std::string& /*currency*/, const std::string& /*revenue*/, const std::string& /*contentId*/) {}
+    void Track_Purchase(const std::string& /*currency*/, const std::string& /*revenue*/,
+                        const std::string& /*contentId*/) {}
 };
 
 /// The social SDK.

@@ -56,7 +56,8 @@ Core::Task<bool> SDKManager::InitVelkoSDK() {
     co_await Host::Delay(10ms);
 
     const auto channel = VelkoAblilty::VelkoChannelIdAbility();
-    const Core::Value::Map properties{{"channel_id", channel->GetChannelId()}, {"channel_name", channel->GetChannelName()}};
+    const Core::Value::Map properties{{"channel_id", channel->GetChannelId()},
+                                      {"channel_name", channel->GetChannelName()}};
     VelkoAblilty::ReportAbility()->SetSuperProperties(properties);
     VelkoAblilty::ReportAbility()->UserSet(properties);
     try {

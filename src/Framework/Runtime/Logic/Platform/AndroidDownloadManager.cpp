@@ -13,7 +13,8 @@ namespace {
 std::string ChannelPackageUrl() {
     using Host::Settings::Get;
     using Velko::Base::VelkoAblilty;
-    if (VelkoAblilty::IsToutiao()) return Get("package.toutiaoHost") + "/download/basic/cur/" + Get("package.toutiaoId");
+    if (VelkoAblilty::IsToutiao())
+        return Get("package.toutiaoHost") + "/download/basic/cur/" + Get("package.toutiaoId");
     if (VelkoAblilty::IsYouLiangHui()) return Get("package.host") + "/download/official/youlianghui.apk";
     if (VelkoAblilty::IsKuaiShou()) return Get("package.host") + "/download/official/kuaishou.apk";
     return Get("package.host") + "/download/official/and.apk";

@@ -50,7 +50,8 @@ int32_t PlatformHelper::AndroidGetKeyboardHeight(bool includeInput) const {
         const Object input = includeInput ? dialog->CallObject("getWindow")->Call<Object>("getDecorView") : nullptr;
         const Object visible = Host::PlatformBridge::New("android.graphics.Rect");
         view->Call("getWindowVisibleDisplayFrame", visible);
-        return (input ? input->Call<int32_t>("getHeight") : 0) + Host::Screen::Height() - visible->Call<int32_t>("height");
+        return (input ? input->Call<int32_t>("getHeight") : 0) + Host::Screen::Height() -
+               visible->Call<int32_t>("height");
     } catch (const std::exception&) {
         return 0;
     }
@@ -75,6 +76,8 @@ std::string PlatformHelper::GetPlatformID() const { return Core::EnumName(Host::
 std::string PlatformHelper::GetUUID() { return Host::SystemInfo::DeviceUniqueIdentifier(); }
 
 std::string PlatformHelper::GetAppVersion() const { return GameApp::Config->GetString(GameAppConfigNames::Version); }
-std::string PlatformHelper::GetAppVersionCode() const { return GameApp::Config->GetString(GameAppConfigNames::VersionCode); }
+std::string PlatformHelper::GetAppVersionCode() const {
+    return GameApp::Config->GetString(GameAppConfigNames::VersionCode);
+}
 
 }  // namespace Framework::Logic::Platform

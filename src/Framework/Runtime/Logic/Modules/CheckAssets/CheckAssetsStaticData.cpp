@@ -4,7 +4,10 @@
 
 namespace Framework {
 
-VELKO_DESCRIBE(CheckAssetsStaticData::LanguageData) { VELKO_FIELDS(id, english, spanish, chinesesimplified, chinesetraditional, japanese, french, german, italian, russian, korean, thai, portuguese, indonesian, vietnamese, turkish); }
+VELKO_DESCRIBE(CheckAssetsStaticData::LanguageData) {
+    VELKO_FIELDS(id, english, spanish, chinesesimplified, chinesetraditional, japanese, french, german, italian,
+                 russian, korean, thai, portuguese, indonesian, vietnamese, turkish);
+}
 
 VELKO_DESCRIBE(CheckAssetsStaticData, Host::Asset) { VELKO_FIELDS(LanguageList); }
 

@@ -58,8 +58,8 @@ bool CanDownloadPackage() {
 }  // namespace
 
 VELKO_DESCRIBE(CheckAssetsViewModule, BaseViewModule) {
-    VELKO_FIELDS(m_progress, m_progressTxt, m_tipGroup, m_tipTitleTxt, m_tipConentTxt, m_tipOkBt, m_tipOkBtTxt, m_tipCancelBt,
-                 m_tipCancelBtTxt, versionText, m_checkAssetsStaticData);
+    VELKO_FIELDS(m_progress, m_progressTxt, m_tipGroup, m_tipTitleTxt, m_tipConentTxt, m_tipOkBt, m_tipOkBtTxt,
+                 m_tipCancelBt, m_tipCancelBtTxt, versionText, m_checkAssetsStaticData);
 }
 
 void CheckAssetsViewModule::OnOpen(const Core::Value& /*data*/) {
@@ -93,7 +93,8 @@ void CheckAssetsViewModule::CheckVersion() {
     _startCheckTime = Host::Time::RealTime();
     Track(Point::Begin);
     APP_Update::Instance().CheckUpdate(std::move(url), GameApp::Config->GetString(GameAppConfigNames::Version),
-                                       Core::Bind(this, &Self::OnAppCheckSuccess), Core::Bind(this, &Self::OnAppCheckFail));
+                                       Core::Bind(this, &Self::OnAppCheckSuccess),
+                                       Core::Bind(this, &Self::OnAppCheckFail));
 }
 
 void CheckAssetsViewModule::OnAppCheckSuccess(const std::string& text) {
@@ -102,8 +103,8 @@ void CheckAssetsViewModule::OnAppCheckSuccess(const std::string& text) {
     const auto newest = NewestVersion::Parse(text);
     if (!installed || !newest) return ShowVersionError("-411");
 
-    VLog::LogFormat("CheckAssetsViewModule.OnAppCheckSuccess version={0} remoteVersion={1} isForceUpdate={2}", *installed,
-                    newest->version, newest->isForced);
+    VLog::LogFormat("CheckAssetsViewModule.OnAppCheckSuccess version={0} remoteVersion={1} isForceUpdate={2}",
+                    *installed, newest->version, newest->isForced);
     if (*installed >= newest->version) return UpdateResources();
     ShowUpdateVersion(newest->isForced);
     VLog::Log("需要升级App，才可进入!!!");
@@ -124,10 +125,12 @@ void CheckAssetsViewModule::ShowVersionError(const std::string& code) {
 
 void CheckAssetsViewModule::ShowUpdateVersion(bool isForced) {
     Track(Point::OpenAppUpdateWindow);
-    const bool costsData = CanDownloadPackage() && Host::Application::InternetReachability() != Host::NetworkReachability::LocalAreaNetwork;
+    const bool costsData = CanDownloadPackage() &&
+                           Host::Application::InternetReachability() != Host::NetworkReachability::LocalAreaNetwork;
     OpenTip(TipState::UpdateVersion,
-            costsData ? "新版本已发布，本次更新使用移动网络可能会产生较高流量费用，确认更新吗？" : Text(TextId::UpdateOffer), TextId::Ok,
-            [this] { UpdateApp(); });
+            costsData ? "新版本已发布，本次更新使用移动网络可能会产生较高流量费用，确认更新吗？"
+                      : Text(TextId::UpdateOffer),
+            TextId::Ok, [this] { UpdateApp(); });
     if (isForced && !costsData) return;
 
     m_tipCancelBt->Owner()->SetActive(true);
@@ -146,7 +149,8 @@ void CheckAssetsViewModule::ShowUpdateVersion(bool isForced) {
 void CheckAssetsViewModule::UpdateApp() const {
     Track(Point::ClickAppUpdateWindow);
     const std::string url = PathManager::Instance().GetAppUrl(Channel());
-    CanDownloadPackage() ? Logic::Platform::AndroidDownloadManager::Instance().StartDownloadAPk(url) : Host::Application::OpenURL(url);
+    CanDownloadPackage() ? Logic::Platform::AndroidDownloadManager::Instance().StartDownloadAPk(url)
+                         : Host::Application::OpenURL(url);
 }
 
 // The content
@@ -154,11 +158,13 @@ void CheckAssetsViewModule::UpdateApp() const {
 void CheckAssetsViewModule::UpdateResources() {
     Track(Point::CheckResourceUpdateBegin);
     SwitchState(State::CheckResource);
-    if (Logic::Utility::Prefs::GetBool(PathManager::PreReleaseCdnSwitchKey)) GameApp::Resources->SwitchToPreReleaseCdn();
+    if (Logic::Utility::Prefs::GetBool(PathManager::PreReleaseCdnSwitchKey))
+        GameApp::Resources->SwitchToPreReleaseCdn();
     GameApp::Resources->CheckUpdate({
         .checkFinish = Core::Bind(this, &Self::OnCheckFinished),
         .downPrompt = Core::Bind(this, &Self::ShowDownloadPrompt),
-        .downloadProgressCallback = Core::Bind(this, [this](float progress, int64_t current, int64_t total) { SetPercent(progress, current, total); }),
+        .downloadProgressCallback = Core::Bind(
+            this, [this](float progress, int64_t current, int64_t total) { SetPercent(progress, current, total); }),
         .updateFinished = Core::Bind(this, &Self::OnCheckUpdateFinished),
     });
 }
@@ -188,10 +194,11 @@ void CheckAssetsViewModule::OnCheckUpdateFinished(bool finished) {
     VLog::Log("OnCheckUpdateFinished - > finished : ", finished);
     Track(Point::UpdateResourceFinish, {{"success", finished ? 1 : 0}});
     if (!finished) {
-        return OpenTip(TipState::UpdateResourcesHttpError, Core::Format(Text(TextId::Error), "-100010"), TextId::Retry, [this] {
-            ShowTip(false);
-            UpdateResources();
-        });
+        return OpenTip(TipState::UpdateResourcesHttpError, Core::Format(Text(TextId::Error), "-100010"), TextId::Retry,
+                       [this] {
+                           ShowTip(false);
+                           UpdateResources();
+                       });
     }
     SwitchState(State::LoadResource);
     VLog::Log("OnCheckUpdateFinished - > Load RunTime ");
@@ -248,7 +255,8 @@ void CheckAssetsViewModule::AnimateBar(float deltaTime) {
 }
 
 void CheckAssetsViewModule::OnPreloadProgress(int32_t /*type*/, const std::shared_ptr<BaseEventArgs>& eventArgs) {
-    if (const auto* progress = dynamic_cast<EventArgsPreloadProgress*>(eventArgs.get())) _targetProgress = progress->Value();
+    if (const auto* progress = dynamic_cast<EventArgsPreloadProgress*>(eventArgs.get()))
+        _targetProgress = progress->Value();
 }
 
 void CheckAssetsViewModule::PlayProgress() {
@@ -288,12 +296,14 @@ void CheckAssetsViewModule::Show(Label label, std::string text) {
 }
 
 std::string CheckAssetsViewModule::Text(int32_t id) const {
-    const LanguageType language = m_languageDataModule ? m_languageDataModule->GetCurrentLanguageType() : LanguageDataModule::StartLanguage;
+    const LanguageType language =
+        m_languageDataModule ? m_languageDataModule->GetCurrentLanguageType() : LanguageDataModule::StartLanguage;
     return m_checkAssetsStaticData->GetLanguageListString(language, id);
 }
 
 void CheckAssetsViewModule::Track(Point point, const Core::Value::Map& further) const {
-    Core::Value::Map properties{{"appUpdatePoint", Core::EnumName(point)}, {"time", Host::Time::RealTime() - _startCheckTime}};
+    Core::Value::Map properties{{"appUpdatePoint", Core::EnumName(point)},
+                                {"time", Host::Time::RealTime() - _startCheckTime}};
     for (const auto& [name, value] : further) properties.Set(name, value);
     GameApp::SDK->Analytics->Track("UpdateCheck", properties);
 }

@@ -14,13 +14,21 @@ namespace Framework {
 
 /// The milestones of the analytics event "UpdateCheck".
 enum class UpdateCheckPoint : int32_t {
-    Begin, AppUpdateCheckFinish, OpenAppUpdateWindow, ClickAppUpdateWindow, CheckResourceUpdateBegin,
-    CheckResourceUpdateFinish, UpdateResourceFinish, OpenResourceUpdateNotice, ClickResourceUpdateNotice,
-    LoadResourceFinish, DllLoadFinish,
+    Begin,
+    AppUpdateCheckFinish,
+    OpenAppUpdateWindow,
+    ClickAppUpdateWindow,
+    CheckResourceUpdateBegin,
+    CheckResourceUpdateFinish,
+    UpdateResourceFinish,
+    OpenResourceUpdateNotice,
+    ClickResourceUpdateNotice,
+    LoadResourceFinish,
+    DllLoadFinish,
 };
-VELKO_ENUM(UpdateCheckPoint, Begin, AppUpdateCheckFinish, OpenAppUpdateWindow, ClickAppUpdateWindow, CheckResourceUpdateBegin,
-           CheckResourceUpdateFinish, UpdateResourceFinish, OpenResourceUpdateNotice, ClickResourceUpdateNotice,
-           LoadResourceFinish, DllLoadFinish)
+VELKO_ENUM(UpdateCheckPoint, Begin, AppUpdateCheckFinish, OpenAppUpdateWindow, ClickAppUpdateWindow,
+           CheckResourceUpdateBegin, CheckResourceUpdateFinish, UpdateResourceFinish, OpenResourceUpdateNotice,
+           ClickResourceUpdateNotice, LoadResourceFinish, DllLoadFinish)
 
 /// The update screen, which leads from a cold start to the running game: it checks the app's version, updates the
 /// content, and loads the game's code. A failure is a tip with a code, whose button tries again.

@@ -11,7 +11,8 @@ namespace {
 
 bool Allows(const std::vector<std::string>& pins, Core::ByteView bytes) {
     const std::string digits = Core::ToHex(bytes);
-    return pins.empty() || std::ranges::any_of(pins, [&](const std::string& pin) { return Core::EqualsIgnoreCase(pin, digits); });
+    return pins.empty() ||
+           std::ranges::any_of(pins, [&](const std::string& pin) { return Core::EqualsIgnoreCase(pin, digits); });
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace Framework {
 class MyCertificate {
 public:
     /// In hexadecimal of either case: a public key is its SubjectPublicKeyInfo, and a hash the certificate's SHA-256.
-    MyCertificate(NetWork::NetWorkUsingType usingType, std::vector<std::string> pubKeys, std::vector<std::string> certHashs)
+    MyCertificate(NetWork::NetWorkUsingType usingType, std::vector<std::string> pubKeys,
+                  std::vector<std::string> certHashs)
         : m_usingType(usingType), m_pubKeys(std::move(pubKeys)), m_certHashs(std::move(certHashs)) {}
 
     /// Each list that is not empty must name the certificate, which is given as DER.
