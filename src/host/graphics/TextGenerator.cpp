@@ -16,8 +16,6 @@ constexpr char32_t ZeroWidthSpace = 0x200B;
 bool IsAmong(char32_t character, std::u32string_view all) { return all.find(character) != all.npos; }
 bool IsBlank(char32_t character) { return character <= ' ' || character == ZeroWidthSpace || character == 0x3000; }
 
-bool IsLatinLetter(char32_t character) { return character >= 'A' && character < 0x250; }
-
 bool IsIdeographic(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
            (character >= 0xFF00 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
@@ -59,9 +57,7 @@ public:
         static auto& shared = *new Paragraph;
         shared.units.clear();
         for (char32_t previous = 0; !text.empty();) {
-            char32_t character = Core::TakeCodePoint(text);
-            // A Chinese font has this mark a whole character wide, which is right for a quotation only.
-            if (character == U'’' && IsLatinLetter(previous)) character = '\'';
+            const char32_t character = Core::TakeCodePoint(text);
             shared.Append(previous, character, style);
             previous = character;
         }
