@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
 #include "host/code/CodeRuntime.h"
 #include "pack/Publisher.h"
@@ -74,10 +75,18 @@ private:
     std::map<std::string, std::vector<std::string>> m_given;
 };
 
+/// Adds the secrets under which the app keeps its own files.
+Core::Value::Map WithLocalSecrets(Core::Value::Map settings) {
+    settings.Set("save.password", Core::ToBase64(Core::RandomBytes(24)));
+    settings.Set("prefs.key", Core::ToBase64(Core::RandomBytes(24)));
+    settings.Set("prefs.iv", Core::ToBase64(Core::RandomBytes(Core::Aes::BlockSize)));
+    return settings;
+}
+
 void MakeKeys(const Core::Path& folder) {
     const Pack::Keys keys = Pack::Keys::Make();
     const std::array files{std::pair(folder / "publisher.json", keys.PublisherSettings()),
-                           std::pair(folder / "player.json", keys.PlayerSettings())};
+                           std::pair(folder / "player.json", WithLocalSecrets(keys.PlayerSettings()))};
     for (const auto& [file, settings] : files) {
         if (std::filesystem::exists(file)) throw Pack::InputError(file, "It exists, and keys are never replaced.");
     }

@@ -11,7 +11,7 @@ using Velko::Base::VelkoAblilty;
 void SDKPay::OnPay(const std::string& msg, Core::Delegate<void(bool, const std::string&)> callback) const {
     const auto answering = [&callback](bool isResult) {
         return [callback, isResult](int32_t code, const std::string& message) {
-            VLog::LogFormat("code:{0}   msg:{1}", code, Velko::Tool::MaskSecrets(message));
+            VLog::LogFormat("code:{0}   msg:{1}", code, Velko::MaskSecrets(message));
             if (callback) callback(isResult && code == 0, message);
         };
     };

@@ -23,10 +23,10 @@ std::string ChannelPackageUrl() {
 }  // namespace
 
 void AndroidDownloadManager::StartDownloadAPk(const std::string& url) const {
-    Velko::Base::InAppDownloadUtil::StartDownload(
+    VelkoSDK::InAppDownload::Runtime::InAppDownloadUtil::StartDownload(
         url.empty() ? ChannelPackageUrl() : url, true, true,
         [](int32_t code, const std::string& message) { VLog::LogFormat("arg1 : {0} arg2 : {1}", code, message); },
-        [](auto progress) { VLog::LogFormat("obj : {0}", progress); });
+        [](int32_t progress) { VLog::LogFormat("obj : {0}", progress); });
 }
 
 }  // namespace Framework::Logic::Platform
