@@ -78,7 +78,8 @@ TEST_F(SoundDownloadTest, AClipThatDoesNotComeOrIsNoSoundIsReportedAsNone) {
     server.Answer("/garbage", {.body = "RIFF"});
     for (const auto& [path, length] : {std::pair("/good", 250ms), {"/garbage", 0ms}, {"/missing", 0ms}}) {
         std::optional<std::chrono::nanoseconds> got;
-        Spawn<Http::HttpManager>()->GetAudioClip(server.Url(path), [&](const auto& clip) { got = clip ? clip->Length() : 0ns; });
+        Spawn<Http::HttpManager>()->GetAudioClip(server.Url(path),
+                                                 [&](const auto& clip) { got = clip ? clip->Length() : 0ns; });
         RunUntil([&] { return got.has_value(); });
         EXPECT_EQ(got, length) << path;
     }

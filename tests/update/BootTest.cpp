@@ -184,7 +184,9 @@ TEST_F(BootTest, AForcedUpdateOnMobileDataOffersThePackageOrQuitting) {
     Set("package.host", "https://packages.test");
     Set("net.reachability", "carrier");
     std::string downloaded;
-    Host::PlatformBridge::RegisterClass("com.velko.appdownload.AppDownloadUtil")->Define("StartDownload", [&](const std::string& url, bool, bool, const Core::Value&, const Core::Value&) { downloaded = url; });
+    Host::PlatformBridge::RegisterClass("com.velko.appdownload.AppDownloadUtil")
+        ->Define("StartDownload",
+                 [&](const std::string& url, bool, bool, const Core::Value&, const Core::Value&) { downloaded = url; });
     GameLauncher::Builder->OnRestart();
     Play([&] { return Button("Cancel")->ActiveInHierarchy(); });
     EXPECT_THAT(AwaitTip(), HasSubstr("流量费用"));

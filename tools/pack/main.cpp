@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <map>
 #include <span>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "common/CommandLine.h"
 #include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
 #include "host/code/CodeRuntime.h"
@@ -36,44 +36,8 @@ publish  Turns content and built modules into static files for any HTTPS server.
 Options marked * may be given several times.
 )";
 
-struct UsageError : Core::Error {
-    using Error::Error;
-};
-
-class Options {
-public:
-    explicit Options(std::span<const std::string> words) {
-        constexpr std::array switches{"--debug", "--force"};
-        constexpr std::array valued{"--keys",    "--out",    "--channel", "--version", "--version-code",
-                                    "--content", "--module", "--label",   "--preload", "--package"};
-        for (auto word = words.begin(); word != words.end(); ++word) {
-            const std::string& name = *word;
-            if (std::ranges::count(switches, name) > 0) {
-                m_given[name].emplace_back();
-            } else if (std::ranges::count(valued, name) == 0) {
-                throw UsageError(Core::Format("There is no option \"{0}\".", name));
-            } else if (++word == words.end()) {
-                throw UsageError(Core::Format("{0} needs a value.", name));
-            } else {
-                m_given[name].push_back(*word);
-            }
-        }
-    }
-
-    [[nodiscard]] bool Has(const std::string& name) const { return m_given.contains(name); }
-
-    [[nodiscard]] std::vector<std::string> All(const std::string& name) const {
-        return Has(name) ? m_given.at(name) : std::vector<std::string>();
-    }
-
-    [[nodiscard]] std::string One(const std::string& name) const {
-        if (All(name).size() != 1) throw UsageError(Core::Format("{0} must be given once.", name));
-        return All(name).front();
-    }
-
-private:
-    std::map<std::string, std::vector<std::string>> m_given;
-};
+using Tools::Options;
+using Tools::UsageError;
 
 /// Adds the secrets under which the app keeps its own files.
 Core::Value::Map WithLocalSecrets(Core::Value::Map settings) {
@@ -140,23 +104,14 @@ void Publish(const Options& options) {
 }
 
 void Run(const std::vector<std::string>& words) {
-    if (std::ranges::count(words, "--help") + std::ranges::count(words, "-h") > 0) return fmt::print("{}", Usage);
     if (words.size() == 2 && words[0] == "keys") return MakeKeys(words[1]);
-    if (!words.empty() && words[0] == "publish") return Publish(Options(std::span(words).subspan(1)));
-    throw UsageError("Say \"keys FOLDER\" or \"publish\".");
+    if (words.empty() || words[0] != "publish") throw UsageError("Say \"keys FOLDER\" or \"publish\".");
+    Publish(Options(std::span(words).subspan(1),
+                    {"--keys", "--out", "--channel", "--version", "--version-code", "--content", "--module", "--label",
+                     "--preload", "--package"},
+                    {"--debug", "--force"}));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        Run({argv + 1, argv + argc});
-        return 0;
-    } catch (const UsageError& failure) {
-        fmt::print(stderr, "velko-pack: {} See velko-pack --help.\n", failure.what());
-        return 2;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "velko-pack: {}\n", failure.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return Tools::Main("velko-pack", Usage, {argv + 1, argv + argc}, Run); }

@@ -39,7 +39,8 @@ public:
 
     /// Gives null for a failure, and for a body that is no sound. The body itself tells its kind.
     void GetAudioClip(std::string url, ClipCallback actionResult, Host::AudioType audioType = Host::AudioType::Wav);
-    Host::Routine OnGetAudioClip(std::string url, ClipCallback actionResult, Host::AudioType audioType = Host::AudioType::Wav);
+    Host::Routine OnGetAudioClip(std::string url, ClipCallback actionResult,
+                                 Host::AudioType audioType = Host::AudioType::Wav);
 
     /// Gives null for a failure, and for a body that is no bundle. No catalog vouches for what comes this way.
     void GetAssetBundle(std::string url, BundleCallback actionResult);

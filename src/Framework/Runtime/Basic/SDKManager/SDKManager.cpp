@@ -50,7 +50,7 @@ Core::Task<bool> SDKManager::InitVelkoSDK() {
     const std::string accountUrl = GameApp::NetWork->AccountCnHttpUrl();
     VLog::Log("#InitVelkoAccountUrl:", accountUrl);
     VelkoAblilty::VelkoAccountServerUrl = accountUrl;
-    Velko::Base::SDKModuleMananger::Instance().GetOrCreateModule<Velko::CloudConfig::VelkoCloudConfigModule>(
+    Velko::Base::SDKModuleMananger::Instance().GetOrCreateModule<VelkoSDK::CloudConfig::VelkoCloudConfigModule>(
         GameApp::NetWork->MailHttpUrl());
     VelkoAblilty::SetReportAbility(std::make_shared<CpReporter>());
     co_await Host::Delay(10ms);
