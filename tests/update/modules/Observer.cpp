@@ -6,6 +6,7 @@
 #include "Framework/Runtime/Basic/State/StateManager.h"
 #include "Framework/Runtime/Basic/ViewModule/ViewModuleManager.h"
 #include "Framework/Runtime/GameApp.h"
+#include "core/Console.h"
 #include "core/ScopeExit.h"
 #include "host/loop/Wait.h"
 #include "host/system/Settings.h"
