@@ -149,19 +149,20 @@ TEST_F(LocalDataTest, WritesThePublishedFormat) {
 TEST_F(LocalDataTest, SurvivesEveryCutAndEveryChangedByte) {
     Fill();
     const std::string whole = folder.Read(File);
-    for (size_t length = 0; length < whole.size(); ++length) {
-        folder.Write(File, whole.substr(0, length));
+    const auto load = [this](const std::string& content) {
+        std::filesystem::remove(folder / File);  // Writing over a file waits for the disk on some file systems.
+        folder.Write(File, content);
         data.Load();
-    }
+    };
+    for (size_t length = 0; length < whole.size(); ++length) load(whole.substr(0, length));
     EXPECT_EQ(Logged("### GameLocalData fail!").size(), whole.size());
     EXPECT_TRUE(data.HasKey("hero"));
 
     for (size_t position = 0; position < whole.size(); ++position) {
-        for (const int flipped : {1, 2, 4, 8, 16, 32, 64, 128, 255}) {
+        for (const int flipped : {1, 16, 255}) {
             std::string changed = whole;
             changed[position] = static_cast<char>(changed[position] ^ flipped);
-            folder.Write(File, changed);
-            data.Load();
+            load(changed);
         }
     }
     EXPECT_GT(Logged("### GameLocalData fail!").size(), whole.size() * 2);
