@@ -13,7 +13,7 @@ Pointer Make(std::string_view className) { return std::make_shared<PlatformObjec
 
 Pointer Folder(const Core::Path& path) {
     const Pointer file = Make("java.io.File");
-    file->Define("getCanonicalPath", [path] { return std::filesystem::weakly_canonical(path).string(); });
+    file->Define("getCanonicalPath", [path] { return std::filesystem::canonical(path).string(); });
     return file;
 }
 

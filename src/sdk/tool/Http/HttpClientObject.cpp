@@ -60,9 +60,13 @@ std::optional<std::string> HttpClientObject::GetResponseHeader(std::string_view 
 }
 
 void HttpClientObject::DisposeNoGcCode() {
-    onFinish.Clear();
     std::exchange(m_transfer, {}).Abort();
     HttpObject::DisposeNoGcCode();
+}
+
+void HttpClientObject::DropCallbacks() {
+    onFinish.Clear();
+    HttpObject::DropCallbacks();
 }
 
 void HttpClientObject::WaitSendUpdate() {
@@ -148,6 +152,7 @@ void HttpClientObject::OnAttemptFinished(const Host::HttpResponse& response) {
 
 void HttpClientObject::End(const Host::HttpResponse& response) {
     const Core::ScopeExit release([this] {
+        DropCallbacks();
         m_transfer = {};
         m_response = nullptr;
         responseString.reset();

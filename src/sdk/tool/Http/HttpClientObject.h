@@ -36,6 +36,7 @@ public:
 
 protected:
     void DisposeNoGcCode() override;
+    void DropCallbacks() override;
     void WaitSendUpdate() override;
 
 private:

@@ -74,7 +74,7 @@ void HttpObject::OnFinshed() {
 }
 
 void HttpObject::DisposeNoGcCode() {
-    onError.Clear();
+    DropCallbacks();
     OnFinshed();
 }
 
@@ -116,6 +116,7 @@ void HttpObject::EndUnsent(const Core::Action& report) {
     } catch (const std::exception& failure) {
         VelkoLog::LogErrorFormat(Tag(), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(), failure);
     }
+    DropCallbacks();
 }
 
 void HttpObject::BeginSending() {

@@ -110,6 +110,9 @@ protected:
     virtual void OnFinshed();
     virtual void DisposeNoGcCode();
 
+    /// Done at every end, since what the callbacks hold may hold this request.
+    virtual void DropCallbacks() { onError.Clear(); }
+
     virtual void WaitSendUpdate() {}
     virtual void UpdateSending() {}
     virtual void UpdateFinish() {}

@@ -1,13 +1,18 @@
 #include "Framework/Runtime/Basic/PersistentData/AppFolders.h"
 
-#include "host/system/Application.h"
+#include "host/platform/PlatformBridge.h"
 
 namespace Framework {
 
 AppFolders AppFolders::Query() {
-    const Core::Path files = std::filesystem::canonical(Host::Application::PersistentDataPath());
-    const Core::Path cache = std::filesystem::canonical(Host::Application::TemporaryCachePath());
-    return {.filesDir = files, .cacheDir = cache, .externalFilesDir = files, .externalCacheDir = cache};
+    const auto activity = Host::PlatformBridge::CurrentActivity();
+    const auto ask = [&](std::string_view query, auto... arguments) {
+        return activity->CallObject(query, arguments...)->template Call<std::string>("getCanonicalPath");
+    };
+    return {.filesDir = ask("getFilesDir"),
+            .cacheDir = ask("getCacheDir"),
+            .externalFilesDir = ask("getExternalFilesDir", nullptr),
+            .externalCacheDir = ask("getExternalCacheDir")};
 }
 
 }  // namespace Framework

@@ -1,0 +1,71 @@
+#include "sdk/base/Util/LocalDataManager.h"
+
+#include "host/system/Application.h"
+#include "sdk/base/Util/Nrbf.h"
+
+template class Core::PreparedSingleton<Velko::Base::LocalDataManager, Velko::Base::CallOnCreate>;
+
+namespace Velko::Base {
+namespace {
+
+constexpr std::string_view SaveFailed = "### SaveHistory fail!";
+
+/// When `step` throws, logs the line and then the reason, and answers false.
+bool Attempt(std::string_view failureLine, const Core::Action& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& failure) {
+        Core::Console::Log(failureLine);
+        Core::Console::Warning(Core::Describe(failure));
+        return false;
+    }
+}
+
+}  // namespace
+
+void GameLocalData::RequireLooseFormOf(const Core::Type& wanted, const Core::Value& stored) {
+    using enum Core::TypeKind;
+    const Core::TypeKind kind = wanted.Kind();
+    if (stored.IsNone() && (kind == Text || kind == Any || kind == Optional || kind == Shared)) return;
+    if (kind == Optional || kind == Shared) return RequireLooseFormOf(wanted.Element(), stored);
+    if ((kind == List && stored.Is<Core::Value::List>()) || (kind == Map && stored.Is<Core::Value::Map>())) return;
+    if (kind == Enum && !wanted.GetModule() && stored.Is<int64_t>()) return;
+    throw Core::InvalidCastError(Core::Format("The stored value is no {0}.", wanted));
+}
+
+Core::Path LocalDataManager::SavePath() { return Host::Application::PersistentDataPath() / "gamedata.dat"; }
+
+bool LocalDataManager::FileExists() {
+    std::error_code ignored;
+    return std::filesystem::exists(SavePath(), ignored);
+}
+
+void LocalDataManager::Load() {
+    m_fileIsUnreadable = !Attempt("### GameLocalData fail!", [this] {
+        if (const auto stream = Core::TryReadFile(SavePath())) _data = Nrbf::Read(*stream).As<GameLocalData>();
+    });
+}
+
+void LocalDataManager::Save() {
+    Attempt(SaveFailed, [this] {
+        const Core::Bytes stream = Nrbf::Write(Core::Slot::Of(_data));
+        if (m_fileIsUnreadable && FileExists()) Core::SetAside(SavePath());
+        m_fileIsUnreadable = false;
+        Core::ReplaceFile(SavePath(), stream);
+    });
+}
+
+void LocalDataManager::OnCreate() {
+    Core::Console::Log("### LocalDataManager OnCreate");
+    Load();
+}
+
+void LocalDataManager::SetValue(std::string key, Core::Value value) {
+    const GameLocalData alone{.data = {{key, value}}};
+    if (!Attempt(SaveFailed, [&] { static_cast<void>(Nrbf::Read(Nrbf::Write(Core::Slot::Of(alone)))); })) return;
+    _data.data.Set(std::move(key), std::move(value));
+    Save();
+}
+
+}  // namespace Velko::Base

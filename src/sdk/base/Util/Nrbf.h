@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Bytes.h"
+#include "core/reflection/Reflection.h"
+
+/// Objects in the binary format published as MS-NRBF, each value with its type. Main thread only.
+///
+/// Scalars, texts, bytes, dates, and the records and enumerations that a module lists come back as they were. Other
+/// lists and maps come back as `Value::List` and `Value::Map`, and other enumerators as numbers, unless they are the
+/// members of a record. An object that is held twice is stored twice.
+namespace Velko::Base::Nrbf {
+
+/// `root` is a record. A `SerializationError` for a class that no module lists or that cannot be made, for a scene
+/// object, and for nesting that `Read` would refuse.
+[[nodiscard]] Core::Bytes Write(Core::Slot root);
+
+/// Takes bytes from outside: it makes only listed classes, checks each length against what is left, and limits the
+/// depth. Whatever it cannot read is a `Core::Error`.
+[[nodiscard]] Core::Value Read(Core::ByteView stream);
+
+}  // namespace Velko::Base::Nrbf
