@@ -1,20 +1,21 @@
 #include "backend/Services.h"
 
-#include "core/DateTime.h"
-#include "core/reflection/Json.h"
+#include "backend/ChatService.h"
+#include "backend/MailService.h"
 
 namespace Backend {
 
-using Map = Core::Value::Map;
-
 void AddServices(Server& server, const ServiceOptions& options) {
+    // The routes own the services, and only the server's thread runs them.
+    const auto accounts = std::make_shared<Accounts>();
+    const auto chat = std::make_shared<ChatService>(accounts);
     server.ServeFolder("/cdn/", options.cdn);
-    server.Route("/api/v1/config", [config = options.config](const Request&) {
-        Map current{{"ServerTime", Core::DateTime::UtcNow().UnixSeconds()}};
-        for (const auto& [key, value] : config) current.Set(key, value);
-        return Response{
-            .body = Core::Json::Write(Map{{"code", 0}, {"data", Map{{"jsonStr", Core::Json::Write(current)}}}})};
-    });
+    server.Route("/game/login", Core::Bind(accounts, &Accounts::Login));
+    server.Route("/api/v1/*", Core::Bind(std::make_shared<MailService>(options.config), &MailService::Answer));
+    server.Route("/velkogame/im/*", Core::Bind(chat, &ChatService::Answer));
+    server.RouteSocket("/",
+                       {.onMessage = Core::Bind(chat, &ChatService::OnFrame),
+                        .onClosed = [chat](const std::shared_ptr<Peer>& peer, uint16_t) { chat->OnClosed(*peer); }});
 }
 
 Map PlayerSettings(const Server& server, const Core::Path& caFile) {

@@ -10,7 +10,8 @@ struct ServiceOptions {
     Core::Value::Map config;  ///< The remote configuration, to which each answer adds "ServerTime".
 };
 
-/// Puts a game's back ends on the server. They keep what they know in memory, for as long as the server stands.
+/// Puts a game's back ends on the server: the content at "/cdn/", `Accounts` at "/game/login", `MailService` and
+/// `ChatService`. They keep what they know in memory, for as long as the server stands.
 void AddServices(Server& server, const ServiceOptions& options);
 
 /// Every setting that points a player at those services, whatever its server kind. The server must speak TLS, under a
