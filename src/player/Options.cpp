@@ -1,7 +1,8 @@
 #include "player/Options.h"
 
-#include "core/OrderedMap.h"
-#include "core/text/Format.h"
+#include <tuple>
+
+#include "core/CommandLine.h"
 #include "core/text/Parse.h"
 #include "host/graphics/Texture.h"
 
@@ -26,61 +27,39 @@ and the build configuration as build.Version, build.CdnType and so on. docs/publ
 
 namespace {
 
-// Each answers false for a value that it cannot take.
+using Core::UsageError;
 
-bool TakeSetting(Options& options, const std::string& value) {
-    const size_t equals = value.find('=');
-    if (equals == 0 || equals == value.npos) return false;
-    options.settings.emplace_back(value.substr(0, equals), value.substr(equals + 1));
-    return true;
+std::pair<std::string, std::string> ParseSetting(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == 0 || equals == text.npos) throw UsageError("--set takes KEY=VALUE.");
+    return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
-bool TakeSize(Options& options, const std::string& value) {
-    const std::vector<std::string> sides = Core::Split(value, 'x');
-    options.width = Core::ParseNumber<int32_t>(sides.front()).value_or(0);
-    options.height = Core::ParseNumber<int32_t>(sides.back()).value_or(0);
-    const auto fits = [](int32_t side) { return side >= 1 && side <= Host::Texture::MaxSize; };
-    return sides.size() == 2 && fits(options.width) && fits(options.height);
+std::pair<int32_t, int32_t> ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Core::Split(text, 'x');
+    const auto side = [&](const std::string& digits) {
+        const int32_t pixels = Core::ParseNumber<int32_t>(digits).value_or(0);
+        if (sides.size() != 2 || pixels < 1 || pixels > Host::Texture::MaxSize)
+            throw UsageError("--size takes WxH, such as 540x960.");
+        return pixels;
+    };
+    return {side(sides.front()), side(sides.back())};
 }
-
-struct ValuedOption {
-    std::string_view form;
-    bool (*take)(Options& options, const std::string& value);
-};
-
-const Core::OrderedMap<std::string, ValuedOption> valuedOptions{
-    {"--settings",
-     {"FILE",
-      [](Options& options, const std::string& value) { return !options.settingsFiles.emplace_back(value).empty(); }}},
-    {"--set", {"KEY=VALUE", TakeSetting}},
-    {"--data",
-     {"DIR", [](Options& options, const std::string& value) { return !(options.dataFolder = value).empty(); }}},
-    {"--size", {"WxH, such as 540x960", TakeSize}},
-    {"--quit-after",
-     {"SECONDS", [](Options& options,
-                    const std::string& value) { return (options.quitAfter = Core::ParseNumber<float>(value)) >= 0; }}},
-    {"--screenshot",
-     {"FILE", [](Options& options, const std::string& value) { return !options.screenshot.emplace(value).empty(); }}},
-};
 
 }  // namespace
 
 Options Options::Parse(std::span<const std::string> words) {
-    Options options;
-    for (auto word = words.begin(); word != words.end(); ++word) {
-        const std::string& name = *word;
-        if (name == "--headless") {
-            options.headless = true;
-        } else if (name == "--help" || name == "-h") {
-            options.help = true;
-        } else if (const ValuedOption* option = valuedOptions.Find(name)) {
-            if (++word == words.end() || !option->take(options, *word)) {
-                throw Core::ArgumentError(Core::Format("{0} takes {1}.", name, option->form));
-            }
-        } else {
-            throw Core::ArgumentError(
-                Core::Format("There is no option \"{0}\"; --help lists them.", name.substr(0, name.find('='))));
-        }
+    const Core::CommandLine given(words, {"--settings", "--set", "--data", "--size", "--quit-after", "--screenshot"},
+                                  {"--headless"});
+    Options options{.settingsFiles = given.All("--settings"),
+                    .dataFolder = given.Last("--data").value_or("velko-data"),
+                    .screenshot = given.Last("--screenshot"),
+                    .headless = given.Has("--headless")};
+    for (const std::string& setting : given.All("--set")) options.settings.push_back(ParseSetting(setting));
+    std::tie(options.width, options.height) = ParseSize(given.Last("--size").value_or("540x960"));
+    if (const auto seconds = given.Last("--quit-after")) {
+        options.quitAfter = Core::ParseNumber<float>(*seconds);
+        if (!(options.quitAfter >= 0)) throw UsageError("--quit-after takes a number of seconds.");
     }
     return options;
 }

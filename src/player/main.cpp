@@ -2,8 +2,7 @@
 #include <csignal>
 #include <thread>
 
-#include <fmt/core.h>
-
+#include "core/CommandLine.h"
 #include "host/Engine.h"
 #include "host/assets/Resources.h"
 #include "host/display/Screen.h"
@@ -18,8 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int BadUse = 2;
-
 /// A display slows a window's frames further. Headless ones draw nothing, and every step of the boot takes at least
 /// one.
 constexpr auto ShortestFrame = 4ms;
@@ -28,7 +25,7 @@ std::atomic<bool> interrupted = false;
 
 void ApplySettings(const Player::Options& options) {
     if (options.headless) Host::Settings::Set("audio.driver", "dummy");
-    for (const Core::Path& file : options.settingsFiles) Host::Settings::Load(file);
+    for (const std::string& file : options.settingsFiles) Host::Settings::Load(file);
     for (const auto& [name, value] : options.settings) Host::Settings::Set(name, value);
 }
 
@@ -49,12 +46,23 @@ void RunUntilQuit(Host::Engine& engine, const Player::Options& options) {
     }
 }
 
-int Play(const Player::Options& options) {
-    ApplySettings(options);
+/// What goes wrong before the first frame is the fault of the options or the settings.
+template <class Step>
+void AsUsage(Step step) {
+    try {
+        step();
+    } catch (const Core::Error& failure) {
+        throw Core::UsageError(failure.what());
+    }
+}
+
+int Play(const std::vector<std::string>& words) {
+    const auto options = Player::Options::Parse(words);
+    AsUsage([&] { ApplySettings(options); });
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
 
     Host::Engine engine({.dataFolder = options.dataFolder, .resourceFolders = ResourceFolders()});
-    Player::CheckSettings();
+    AsUsage(Player::CheckSettings);
     const auto boot = Host::Resources::Load<Host::SceneAsset>("scenes/Boot.scene.json");
     if (!boot) throw Core::IoError("The boot scene is missing: the folder \"assets\" belongs beside the player's own.");
 
@@ -62,7 +70,7 @@ int Play(const Player::Options& options) {
     if (options.headless) {
         Host::Screen::SetSize(options.width, options.height);
     } else {
-        window.emplace(engine, Host::WindowOptions{.width = options.width, .height = options.height});
+        AsUsage([&] { window.emplace(engine, Host::WindowOptions{.width = options.width, .height = options.height}); });
     }
     Host::Scene::Load(*boot, Host::LoadSceneMode::Single);
     RunUntilQuit(engine, options);
@@ -75,13 +83,5 @@ int Play(const Player::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        const auto options = Player::Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
-        if (!options.help) return Play(options);
-        fmt::print("{}", Player::Usage);
-        return 0;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "velko-player: {}\n", failure.what());
-        return BadUse;
-    }
+    return Core::RunProgram("velko-player", Player::Usage, {argv + 1, argv + argc}, Play);
 }

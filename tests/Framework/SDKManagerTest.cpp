@@ -58,7 +58,7 @@ TEST_F(SDKManagerTest, ConsentIsAskedForOnceAndStoredInTheNextFrame) {
     EXPECT_FALSE(sdk->AttManager->CheckShowIDFA());
 }
 
-struct Channel final : Velko::Base::DefaultChannelAbility {
+struct Channel final : Velko::Base::DefaultIChannelAbility {
     void checkAndPlay(ResultCallback onResult, ResultCallback onError) override {
         (isError ? onError : onResult)(code, "why");
     }

@@ -179,7 +179,8 @@ TEST_F(BootTest, AForcedUpdateOnMobileDataOffersThePackageOrQuitting) {
     AwaitTip();
     EXPECT_FALSE(Button("Cancel")->ActiveSelf());
 
-    secureServer.Answer("*/api/v1/config", {.body = R"({"code": 0, "data": {"jsonStr": "{\"enableDownloadApk\": true}"}})"});
+    secureServer.Answer("*/api/v1/config",
+                        {.body = R"({"code": 0, "data": {"jsonStr": "{\"enableDownloadApk\": true}"}})"});
     Set("manifest.CHANNEL_ID", 1004);
     Set("package.host", "https://packages.test");
     Set("net.reachability", "carrier");

@@ -13,7 +13,7 @@
 #include "Framework/Runtime/Basic/SDKManager/SDKManager.h"
 #include "Framework/Runtime/Basic/SceneGlobalManager/SceneGlobalManager.h"
 #include "Framework/Runtime/Basic/SceneModule/SceneManager.h"
-#include "Framework/Runtime/Basic/SocketNet/ISocketNet.h"
+#include "Framework/Runtime/Basic/SocketNet/SocketNet_VelkoImAdapter.h"
 #include "Framework/Runtime/Basic/SoundModule/SoundManager.h"
 #include "Framework/Runtime/Basic/TableModule/TableManager.h"
 #include "Framework/Runtime/Basic/VaskGuild/GuildConfig.h"
@@ -122,6 +122,8 @@ void GameApp::OnStartupSetting() const {
     if (!SDK->IsRelease) Host::DebugPanel::Start();
     _monitor->SetActive(false);
     FrameworkExpand::ActiveState(State, StateName::CheckAssetsState);
+    SocketNet = std::make_shared<SocketNet::SocketNet_VelkoImAdapter>();
+    SocketNet->Init();
 }
 
 void GameApp::OnUpdate() {
