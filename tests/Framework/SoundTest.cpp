@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Framework/Runtime/Basic/SoundModule/SoundManager.h"
+#include "Framework/Runtime/Logic/UI/CustomButton.h"
 #include "core/io/Binary.h"
 #include "host/system/Settings.h"
 
@@ -58,6 +59,15 @@ TEST_F(SoundTest, AClipReachesTheMixedOutputAtTheSetVolume) {
         return heard != 0;
     });
     EXPECT_EQ(heard, 4000);
+}
+
+TEST_F(SoundTest, AButtonPlaysItsSoundBeforeItsListenersRun) {
+    GameApp::Sound = sound;
+    const auto button = Spawn<Logic::UI::CustomButton>();
+    int32_t nextPlayer = 0;
+    button->onClick.Add([&] { nextPlayer = sound->PlaySound("hit.wav"); });
+    button->OnPointerClick({});
+    EXPECT_EQ(nextPlayer, 2);
 }
 
 TEST_F(SoundTest, PlayersAreTakenInOrderAndComeFreeWithTheirClips) {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <set>
 
+#include "host/graphics/ImageCodec.h"
 #include "host/ui/Text.h"
 
 #include "support/ScreenTest.h"
@@ -80,6 +82,19 @@ TEST_F(TextTest, EveryLanguageHasItsGlyphsAndLeavesInk) {
         }
     }
     EXPECT_FALSE(Font::Default()->HasCharacter(0x10FFF0));
+}
+
+TEST_F(TextTest, NoTwoVietnameseLettersLookTheSame) {
+    Screen::SetSize(40, 40);
+    const Ref<Text> text = AddText("", {1080, 1080});
+    text->SetStyle({.fontSize = 600, .alignment = TextAnchor::MiddleCenter});
+    std::set<Core::Bytes> pictures;
+    for (char32_t letter = 0x1EA0; letter <= 0x1EF9; ++letter) {
+        std::string shown;
+        Core::AppendUtf8(shown, letter);
+        text->SetText(shown);
+        EXPECT_TRUE(pictures.insert(EncodePng(*Screen::Capture())).second) << shown;
+    }
 }
 
 TEST_F(TextTest, LinesBreakWhereAReaderExpects) {

@@ -13,7 +13,8 @@ namespace {
 constexpr size_t LongestReadableName = 40;
 
 bool MayRefer(const Core::Path& key) {
-    return Core::ToLower(key.extension().string()) == ".json" && key.stem().has_extension();
+    const std::string ending = Core::ToLower(key.extension().string());
+    return ending == ".asset" || (ending == ".json" && key.stem().has_extension());
 }
 
 void CollectTexts(const Core::Value& value, std::vector<std::string>& texts) {

@@ -14,7 +14,8 @@ namespace Pack {
 /// What is to be published, held in memory. Bad input is an `InputError`.
 ///
 /// The files of one folder make one bundle, and each code module makes its own. A file with a double ending such as
-/// ".template.json" refers to every key that stands in it as a text, and is loaded together with them.
+/// ".template.json", or with ".asset", refers to every key that stands in it as a text, and is loaded together with
+/// them.
 class Content {
 public:
     /// Every asset has this label.

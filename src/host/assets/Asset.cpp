@@ -22,14 +22,16 @@ std::shared_ptr<Asset> ReadDataAsset(const Core::Value& fields, const Core::Type
     return asset;
 }
 
+std::shared_ptr<Asset> LoadDataAsset(const AssetSource& source) {
+    return ReadDataAsset(Core::Json::Parse(Core::AsText(source.bytes)), *source.wanted, source);
+}
+
 Core::OrderedMap<std::string, AssetLoader>& Loaders() {
     static auto& loaders = *new Core::OrderedMap<std::string, AssetLoader>{
         {".template.json", [](const AssetSource& source) { return std::make_shared<Template>(source); }},
         {".scene.json", [](const AssetSource& source) { return std::make_shared<SceneAsset>(source); }},
-        {".asset.json",
-         [](const AssetSource& source) {
-             return ReadDataAsset(Core::Json::Parse(Core::AsText(source.bytes)), *source.wanted, source);
-         }},
+        {".asset.json", LoadDataAsset},
+        {".asset", LoadDataAsset},
     };
     return loaders;
 }

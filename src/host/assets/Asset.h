@@ -56,8 +56,8 @@ using AssetLoader = Core::Delegate<std::shared_ptr<Asset>(const AssetSource& sou
 /// Has keys with this ending, in any letter case, loaded by `loader`; the longest ending that fits wins. Answers true,
 /// so that a kind of asset can register itself from the initialiser of a static.
 ///
-/// Built in are ".template.json", ".scene.json", and ".asset.json" for a described subclass of `Asset`, which the file
-/// names under "$type". Any other file, and any file that is wanted as one, is a `TextAsset`.
+/// Built in are ".template.json", ".scene.json", and ".asset.json" or ".asset" for a described subclass of `Asset`,
+/// which the file names under "$type". Any other file, and any file that is wanted as one, is a `TextAsset`.
 bool RegisterAssetLoader(std::string ending, AssetLoader loader);
 
 /// Makes the asset. A bad file, or one of another kind than is wanted, is a `SerializationError` that names the key.

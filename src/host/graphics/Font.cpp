@@ -16,7 +16,9 @@
 namespace Host {
 namespace {
 
+/// The Chinese font has Latin letters too, but its apostrophe is a whole character wide and its "ờ" has the wrong tone.
 constexpr const char* DefaultFiles =
+    "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf:"
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc:/usr/share/fonts/opentype/tlwg/Loma.otf";
 
 constexpr int MeasuringSize = 2048;

@@ -85,6 +85,14 @@ std::shared_ptr<Texture> DecodeImage(Core::ByteView file) {
     return texture;
 }
 
+std::shared_ptr<Texture> TryDecodeImage(Core::ByteView file) {
+    try {
+        return DecodeImage(file);
+    } catch (const Core::FormatError&) {
+        return nullptr;
+    }
+}
+
 Core::Bytes EncodePng(const Texture& texture) {
     if (texture.Pixels().empty()) throw Core::ArgumentError("A texture without pixels cannot be encoded.");
     const Surface surface(

@@ -11,6 +11,9 @@ namespace Host {
 /// `FormatError`; the size is checked before any pixel is unpacked.
 [[nodiscard]] std::shared_ptr<Texture> DecodeImage(Core::ByteView file);
 
+/// The same, with null for a file that is refused.
+[[nodiscard]] std::shared_ptr<Texture> TryDecodeImage(Core::ByteView file);
+
 /// A texture without pixels is an `ArgumentError`.
 [[nodiscard]] Core::Bytes EncodePng(const Texture& texture);
 

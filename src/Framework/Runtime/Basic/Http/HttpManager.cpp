@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "host/delivery/ContentCatalog.h"
+#include "host/graphics/ImageCodec.h"
 #include "host/net/Http.h"
 
 namespace Framework::Http {
@@ -24,6 +25,16 @@ Host::Routine HttpManager::OnDownloadFile(std::string url, Core::Path downloadFi
                                           ResponseCallback actionResult) {
     auto file = std::make_shared<Host::HttpFileSink>(std::move(downloadFilePathAndName));
     return Send({.url = std::move(url), .sink = std::move(file)}, std::move(actionResult));
+}
+
+void HttpManager::GetTexture(std::string url, TextureCallback actionResult) {
+    StartRoutine(OnGetTexture(std::move(url), std::move(actionResult)));
+}
+
+Host::Routine HttpManager::OnGetTexture(std::string url, TextureCallback actionResult) {
+    return Send({.url = std::move(url)}, [report = std::move(actionResult)](const Host::HttpResponse& response) {
+        if (report) report(response.Succeeded() ? Host::TryDecodeImage(response.body) : nullptr);
+    });
 }
 
 void HttpManager::GetAssetBundle(std::string url, BundleCallback actionResult) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/delivery/AssetBundle.h"
+#include "host/graphics/Texture.h"
 #include "host/net/HttpMessage.h"
 #include "host/scene/Component.h"
 
@@ -20,6 +21,7 @@ public:
     /// Gets every outcome. The response is gone when it returns.
     using ResponseCallback = Core::Delegate<void(const Host::HttpResponse& response)>;
     using SuccessCallback = Core::Delegate<void(bool succeeded)>;
+    using TextureCallback = Core::Delegate<void(const std::shared_ptr<Host::Texture>& texture)>;
     using BundleCallback = Core::Delegate<void(const std::shared_ptr<Host::AssetBundle>& bundle)>;
 
     void Get(std::string url, ResponseCallback actionResult);
@@ -28,6 +30,10 @@ public:
     /// The file is replaced on success only.
     void DownloadFile(std::string url, Core::Path downloadFilePathAndName, ResponseCallback actionResult);
     Host::Routine OnDownloadFile(std::string url, Core::Path downloadFilePathAndName, ResponseCallback actionResult);
+
+    /// Gives null for a failure, and for a body that is no PNG or JPEG picture of a size that a texture can have.
+    void GetTexture(std::string url, TextureCallback actionResult);
+    Host::Routine OnGetTexture(std::string url, TextureCallback actionResult);
 
     /// Gives null for a failure, and for a body that is no bundle. No catalog vouches for what comes this way.
     void GetAssetBundle(std::string url, BundleCallback actionResult);

@@ -5,6 +5,7 @@
 
 #include "Framework/Runtime/Basic/DataModule/DataModuleManager.h"
 #include "Framework/Runtime/Basic/State/StateManager.h"
+#include "Framework/Runtime/Basic/ViewModule/ViewModuleManager.h"
 #include "Framework/Runtime/Logic/Modules/FrameworkNames.h"
 #include "host/math/Geometry.h"
 
@@ -28,6 +29,19 @@ void ActiveState(Host::Ref<State::StateManager> manager, StateName name);
 template <class T>
 [[nodiscard]] std::shared_ptr<T> GetState(Host::Ref<State::StateManager> manager, StateName name) {
     return manager->GetState<T>(name);
+}
+
+Core::Task<> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data = {},
+                      UILayers layer = UILayers::First, ViewModuleManager::LoadedCallback loadedCallBack = {},
+                      ViewModuleManager::InstanceCallback openedCallBack = {});
+void CloseView(Host::Ref<ViewModuleManager> manager, ViewName name);
+[[nodiscard]] bool IsOpened(Host::Ref<ViewModuleManager> manager, ViewName name);
+[[nodiscard]] bool IsLoading(Host::Ref<ViewModuleManager> manager, ViewName name);
+[[nodiscard]] bool IsOpenedOrLoading(Host::Ref<ViewModuleManager> manager, ViewName name);
+
+template <class T>
+[[nodiscard]] Host::Ref<T> GetViewModule(Host::Ref<ViewModuleManager> manager, ViewName name) {
+    return manager->GetViewModule<T>(name);
 }
 
 /// "RRGGBBAA".
