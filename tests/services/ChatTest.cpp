@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "core/reflection/Json.h"
+#include "core/text/Text.h"
 #include "host/system/Settings.h"
 #include "sdk/im/LlcMgr.h"
 #include "sdk/im/LlcTimer.h"

@@ -1,4 +1,5 @@
 #include "core/reflection/Json.h"
+#include "core/text/Text.h"
 #include "sdk/im/ImHttpManager.h"
 #include "sdk/im/LlcMgr.h"
 #include "sdk/mail/MailManager.h"
@@ -118,8 +119,10 @@ TEST_F(ServiceRequestTest, EachOperationAsTheServerSeesIt) {
 
 TEST_F(ServiceRequestTest, TheFirstRequestAfterAnAccountSwitchIsTheNewUsers) {
     Serve("{}");
-    Mail::UpdateSettingDataEvent.Add(
-        [&] { return std::make_shared<MailSetting>(MailSetting{secureServer.Url("/new"), "8", "zh cn"}); });
+    Mail::UpdateSettingDataEvent.Add([&] {
+        return std::make_shared<MailSetting>(
+            MailSetting{.serverUrl = secureServer.Url("/new"), .userId = "8", .appLanguage = "zh cn"});
+    });
     Mail::allReadUseGet = true;
     Mail::GetMailList(done);
     Said();
