@@ -1,7 +1,9 @@
 #include <csignal>
 
+#include <fmt/core.h>
+
 #include "backend/Services.h"
-#include "common/CommandLine.h"
+#include "core/CommandLine.h"
 #include "core/reflection/Json.h"
 #include "core/text/Parse.h"
 
@@ -18,13 +20,13 @@ mail and chat. It runs until it gets SIGINT or SIGTERM.
   --port N               the loopback port (by default a free one)
 )";
 
-void Run(const std::vector<std::string>& words) {
-    const Tools::Options options(words, {"--cdn", "--tls", "--write-settings", "--port"});
+int Run(const std::vector<std::string>& words) {
+    const Core::CommandLine options(words, {"--cdn", "--tls", "--write-settings", "--port"});
     const Core::Path cdn = options.One("--cdn");
     const Core::Path tls = options.One("--tls");
     const Core::Path settingsFile = options.One("--write-settings");
-    const auto port = Core::ParseNumber<uint16_t>(options.Has("--port") ? options.One("--port") : "0");
-    if (!port) throw Tools::UsageError("--port takes a number from 0 to 65535.");
+    const auto port = Core::ParseNumber<uint16_t>(options.Last("--port").value_or("0"));
+    if (!port) throw Core::UsageError("--port takes a number from 0 to 65535.");
     if (!is_directory(cdn)) throw Core::IoError(Core::Format("There is no folder {0}.", cdn.string()));
 
     // Blocked before the server's thread starts, so that only `sigwait` gets them.
@@ -42,9 +44,9 @@ void Run(const std::vector<std::string>& words) {
     std::fflush(stdout);
 
     int received = 0;
-    sigwait(&endings, &received);
+    return sigwait(&endings, &received);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Tools::Main("velko-backend", Usage, {argv + 1, argv + argc}, Run); }
+int main(int argc, char** argv) { return Core::RunProgram("velko-backend", Usage, {argv + 1, argv + argc}, Run); }

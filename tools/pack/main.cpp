@@ -4,7 +4,8 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
-#include "common/CommandLine.h"
+#include "core/CommandLine.h"
+#include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
 #include "host/code/CodeRuntime.h"
 #include "pack/Publisher.h"
@@ -35,13 +36,21 @@ publish  Turns content and built modules into static files for any HTTPS server.
 Options marked * may be given several times.
 )";
 
-using Tools::Options;
-using Tools::UsageError;
+using Core::CommandLine;
+using Core::UsageError;
+
+/// Adds the secrets under which the app keeps its own files.
+Core::Value::Map WithLocalSecrets(Core::Value::Map settings) {
+    settings.Set("save.password", Core::ToBase64(Core::RandomBytes(24)));
+    settings.Set("prefs.key", Core::ToBase64(Core::RandomBytes(24)));
+    settings.Set("prefs.iv", Core::ToBase64(Core::RandomBytes(Core::Aes::BlockSize)));
+    return settings;
+}
 
 void MakeKeys(const Core::Path& folder) {
     const Pack::Keys keys = Pack::Keys::Make();
     const std::array files{std::pair(folder / "publisher.json", keys.PublisherSettings()),
-                           std::pair(folder / "player.json", keys.PlayerSettings())};
+                           std::pair(folder / "player.json", WithLocalSecrets(keys.PlayerSettings()))};
     for (const auto& [file, settings] : files) {
         if (std::filesystem::exists(file)) throw Pack::InputError(file, "It exists, and keys are never replaced.");
     }
@@ -53,7 +62,7 @@ void MakeKeys(const Core::Path& folder) {
     }
 }
 
-Pack::Content GatherContent(const Options& options, const Pack::Keys& keys) {
+Pack::Content GatherContent(const CommandLine& options, const Pack::Keys& keys) {
     if (!options.Has("--content") && !options.Has("--module")) throw UsageError("Give --content or --module.");
     Pack::Content content;
     for (const std::string& folder : options.All("--content")) content.AddFolder(folder);
@@ -70,7 +79,7 @@ Pack::Content GatherContent(const Options& options, const Pack::Keys& keys) {
     return content;
 }
 
-void Publish(const Options& options) {
+void Publish(const CommandLine& options) {
     Pack::Release release{.channel = options.One("--channel"),
                           .version = options.One("--version"),
                           .versionCode = options.One("--version-code"),
@@ -94,15 +103,20 @@ void Publish(const Options& options) {
                std::ranges::count(publisher.Report(), false, &Pack::Publisher::Written::changed));
 }
 
-void Run(const std::vector<std::string>& words) {
-    if (words.size() == 2 && words[0] == "keys") return MakeKeys(words[1]);
-    if (words.empty() || words[0] != "publish") throw UsageError("Say \"keys FOLDER\" or \"publish\".");
-    Publish(Options(std::span(words).subspan(1),
-                    {"--keys", "--out", "--channel", "--version", "--version-code", "--content", "--module", "--label",
-                     "--preload", "--package"},
-                    {"--debug", "--force"}));
+int Run(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[0] == "keys") {
+        MakeKeys(words[1]);
+    } else if (!words.empty() && words[0] == "publish") {
+        Publish(CommandLine(std::span(words).subspan(1),
+                            {"--keys", "--out", "--channel", "--version", "--version-code", "--content", "--module",
+                             "--label", "--preload", "--package"},
+                            {"--debug", "--force"}));
+    } else {
+        throw UsageError("Say \"keys FOLDER\" or \"publish\".");
+    }
+    return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Tools::Main("velko-pack", Usage, {argv + 1, argv + argc}, Run); }
+int main(int argc, char** argv) { return Core::RunProgram("velko-pack", Usage, {argv + 1, argv + argc}, Run); }
