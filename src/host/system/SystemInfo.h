@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// What the app runs on.
 namespace Host::SystemInfo {
@@ -15,6 +16,10 @@ namespace Host::SystemInfo {
 
 /// 32 hexadecimal digits, drawn at random for each installation and kept in its files. Main thread only.
 [[nodiscard]] std::string DeviceUniqueIdentifier();
+
+/// The physical address of each network interface that has one, in upper-case hexadecimal digits. Empty when the
+/// interfaces cannot be listed.
+[[nodiscard]] std::vector<std::string> PhysicalAddresses();
 
 [[nodiscard]] int32_t ProcessorCount();
 [[nodiscard]] int32_t MemoryMegabytes();
