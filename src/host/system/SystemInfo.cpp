@@ -1,9 +1,15 @@
 #include "host/system/SystemInfo.h"
 
+#include <algorithm>
+
+#include <ifaddrs.h>
+#include <netpacket/packet.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include "core/Guid.h"
+#include "core/ScopeExit.h"
+#include "core/text/Text.h"
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
 
@@ -33,6 +39,21 @@ std::string SystemLanguage() { return Settings::GetOr("device.language", "Englis
 std::string DeviceUniqueIdentifier() {
     static const auto& identifier = *new std::string(ReadOrMakeIdentifier());
     return identifier;
+}
+
+std::vector<std::string> PhysicalAddresses() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return {};
+    const Core::ScopeExit release([first] { freeifaddrs(first); });
+
+    std::vector<std::string> addresses;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET) continue;
+        const auto& link = *reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
+        const Core::ByteView address(link.sll_addr, std::min<size_t>(link.sll_halen, sizeof(link.sll_addr)));
+        if (std::ranges::any_of(address, std::identity())) addresses.push_back(Core::ToUpper(Core::ToHex(address)));
+    }
+    return addresses;
 }
 
 int32_t ProcessorCount() { return static_cast<int32_t>(sysconf(_SC_NPROCESSORS_ONLN)); }

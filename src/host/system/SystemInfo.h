@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// What the app runs on.
 namespace Host::SystemInfo {
@@ -18,6 +19,10 @@ namespace Host::SystemInfo {
 
 /// The host draws through whatever the display offers, and names no device.
 [[nodiscard]] inline std::string GraphicsDeviceName() { return "Generic"; }
+
+/// The physical address of each network interface that has one, in upper-case hexadecimal digits. Empty when the
+/// interfaces cannot be listed.
+[[nodiscard]] std::vector<std::string> PhysicalAddresses();
 
 [[nodiscard]] int32_t ProcessorCount();
 [[nodiscard]] int32_t MemoryMegabytes();

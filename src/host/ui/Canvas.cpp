@@ -39,6 +39,9 @@ void Canvas::Fit() {
     m_scaleFactor = static_cast<float>(scale);
 
     RectLayout& rect = *Owner()->GetOrAddComponent<RectLayout>();
+    if (!m_ownPose) {
+        m_ownPose = {rect.anchorMin, rect.anchorMax, rect.pivot, rect.sizeDelta, rect.anchoredPosition, rect.localRotation, rect.localScale};
+    }
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0.5F, 0.5F};
     rect.sizeDelta = glm::dvec2(pixels) / scale;
@@ -63,6 +66,19 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { Canvases::Remove(this); }
+
+void Canvas::OnParentChanged() {
+    if (!m_ownPose || RootCanvas() == this) return;
+    const Pose own = *std::exchange(m_ownPose, std::nullopt);
+    RectLayout& rect = *Owner()->GetOrAddComponent<RectLayout>();
+    rect.anchorMin = own.anchorMin;
+    rect.anchorMax = own.anchorMax;
+    rect.pivot = own.pivot;
+    rect.sizeDelta = own.sizeDelta;
+    rect.anchoredPosition = own.anchoredPosition;
+    rect.localRotation = own.rotation;
+    rect.localScale = own.scale;
+}
 
 double CanvasScaler::ScaleFor(Vector2 screenSize) const {
     const glm::dvec2 ratio = glm::dvec2(glm::max(screenSize, 1.0F)) / glm::dvec2(glm::max(referenceResolution, 1.0F));

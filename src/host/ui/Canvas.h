@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "host/display/Camera.h"
 #include "host/ui/RectLayout.h"
@@ -23,7 +24,8 @@ inline constexpr int32_t Tangent = 16;
 }  // namespace VertexChannels
 
 /// Shows the graphics below it, parents first and in sibling order. A root canvas has its rectangle fitted to the
-/// screen in every frame. A canvas below another only groups, and may sort its graphics apart from the rest.
+/// screen in every frame. A canvas below another only groups, and may sort its graphics apart from the rest; one that
+/// is moved there gets back the rectangle that it had before it was fitted.
 class Canvas final : public Component {
     VELKO_CLASS(Canvas);
 
@@ -52,10 +54,18 @@ public:
     int32_t additionalChannels = 0;  ///< Of `VertexChannels`.
 
 private:
+    struct Pose {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
     float m_scaleFactor = 1;
+    std::optional<Pose> m_ownPose;  ///< Held while it is fitted.
 };
 
 enum class ScreenMatchMode : int32_t {
