@@ -21,6 +21,9 @@ namespace Host::SystemInfo {
 /// interfaces cannot be listed.
 [[nodiscard]] std::vector<std::string> PhysicalAddresses();
 
+/// The host draws through whatever the display offers, and names no device.
+[[nodiscard]] inline std::string GraphicsDeviceName() { return "Generic"; }
+
 [[nodiscard]] int32_t ProcessorCount();
 [[nodiscard]] int32_t MemoryMegabytes();
 
