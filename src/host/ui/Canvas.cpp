@@ -40,7 +40,8 @@ void Canvas::Fit() {
 
     RectLayout& rect = *Owner()->GetOrAddComponent<RectLayout>();
     if (!m_ownPose) {
-        m_ownPose = {rect.anchorMin, rect.anchorMax, rect.pivot, rect.sizeDelta, rect.anchoredPosition, rect.localRotation, rect.localScale};
+        m_ownPose = {rect.anchorMin,        rect.anchorMax,     rect.pivot,     rect.sizeDelta,
+                     rect.anchoredPosition, rect.localRotation, rect.localScale};
     }
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0.5F, 0.5F};

@@ -11,7 +11,8 @@ namespace Velko::UI::CN::Bind {
 /// A class, or the end of a class's short name, which `ReflectionUtil` looks up each time the attribute is read.
 using ClassOrName = std::variant<const Core::Type*, std::string>;
 
-/// On a `Ref` to a scene object or component: fills it from the object at a path below the screen's root, or empties it.
+/// On a `Ref` to a scene object or component: fills it from the object at a path below the screen's root, or empties
+/// it.
 struct InjectPathAttribute final {
     std::string Path;
 };

@@ -16,7 +16,8 @@ using enum EBindPropertyType;
 std::span<const EBindPropertyType> PropertiesOf(const Core::Value& target) {
     static constexpr std::array OfObject{Active, InverseActive};
     static constexpr std::array OfToggle{Active, Enable, Interactable, IsOn};
-    static constexpr std::array OfButton{Active, InverseActive, Enable, InverseEnable, Interactable, InverseInteractable};
+    static constexpr std::array OfButton{Active,        InverseActive, Enable,
+                                         InverseEnable, Interactable,  InverseInteractable};
     static constexpr std::array OfText{Active, InverseActive, Enable, InverseEnable, Text};
     if (target.AsRef<Host::SceneObject>()) return OfObject;
     if (target.AsRef<Host::Toggle>()) return OfToggle;
@@ -56,7 +57,8 @@ void BindableBool::SetUIValue(const Core::Value& target, EBindPropertyType bindP
                               const Core::Value& /*parameter*/) {
     const auto properties = PropertiesOf(target);
     if (std::ranges::count(properties, bindPropertyType) > 0) return Write(target, bindPropertyType, value);
-    Core::Console::Warning(Core::Format("数据绑定失败，当前不支持控件 {0} 与 {1} 类型的数据绑定！", target.Content().type,
+    Core::Console::Warning(Core::Format("数据绑定失败，当前不支持控件 {0} 与 {1} 类型的数据绑定！",
+                                        target.Content().type,
                                         properties.empty() ? "BindableBool" : Core::EnumName(bindPropertyType)));
 }
 

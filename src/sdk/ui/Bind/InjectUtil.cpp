@@ -79,9 +79,8 @@ Core::Ref<Bindable> Pass::FindValue(const std::string& member, const ModelFieldA
 void Pass::BindUntilClose(Core::Ref<Bindable> value, const Core::Value& target, EBindPropertyType property,
                           const Core::Value& parameter) const {
     // Also when `Binding` throws, since it may have got halfway.
-    const Core::ScopeExit undoAtClose([&] {
-        m_screen->AddRemoveAction(Core::Bind(value, [=] { value->UnBinding(target, property, parameter); }));
-    });
+    const Core::ScopeExit undoAtClose(
+        [&] { m_screen->AddRemoveAction(Core::Bind(value, [=] { value->UnBinding(target, property, parameter); })); });
     value->Binding(target, property, parameter);
 }
 
@@ -132,7 +131,8 @@ void Pass::BindCommand(const Core::Member& field) const {
             try {
                 command->Excute();
             } catch (const std::exception& failure) {
-                Core::Console::Warning(Core::Format("RunCommand[{0}] failed：{1}", command->CommandName(), failure.what()));
+                Core::Console::Warning(
+                    Core::Format("RunCommand[{0}] failed：{1}", command->CommandName(), failure.what()));
             }
         });
     } else if (const auto code = control.AsRef<PhoneVerifyCodeTool>()) {
@@ -207,7 +207,8 @@ Properties GetAutomaticProperty(const Core::Type& type) {
         properties.push_back({
             .name = method.Name(),
             .attributes = &method,
-            .setter = [&method](Core::Slot owner, const Core::Value& value) { method.Invoke(owner, std::vector(1, value)); },
+            .setter = [&method](Core::Slot owner,
+                                const Core::Value& value) { method.Invoke(owner, std::vector(1, value)); },
             .parameterCount = method.ParameterCount(),
             .parameterType = Core::Format("(the parameter of {0})", method.Name()),
         });

@@ -21,7 +21,8 @@ class ResourceModule : public Base::AbstrackModule {
     VELKO_CLASS(ResourceModule);
 
 public:
-    static constexpr const char* ASSET_BUNDLE_PATH = VelkoSDK::GameAssets::Runtime::GameResourceConst::ASSET_BUNDLE_PATH;
+    static constexpr const char* ASSET_BUNDLE_PATH =
+        VelkoSDK::GameAssets::Runtime::GameResourceConst::ASSET_BUNDLE_PATH;
 
     /// A `GamePrefabAsset`, with a new instance at the top of the active scene, or a `GameTextAsset`. The task fails
     /// with `NullReferenceError` for a missing asset, and with `NotImplementedError` for any other `T`.

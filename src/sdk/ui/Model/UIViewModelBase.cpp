@@ -15,7 +15,8 @@ void NameValue(const Core::Member& field, Core::Slot model) {
         if (member && member->GetType() == Core::TypeOf<std::string>()) {
             member->Set(value, name);
         } else {
-            Core::Console::Warning(Core::Format("Field '{0}': 属性 '{1}' 不存在或类型不匹配。", field.Name(), property));
+            Core::Console::Warning(
+                Core::Format("Field '{0}': 属性 '{1}' 不存在或类型不匹配。", field.Name(), property));
         }
     }
 }
