@@ -85,10 +85,10 @@ public:
     virtual ~ICpGameDataColloctor() = default;
 
     virtual void OnGameLogin(std::shared_ptr<CpPlayerData> playerData) = 0;
-    virtual void OnInitPaymentInfo(const CpPlayerPaymentData& paymentData) = 0;
-    virtual void OnIapSuccess(const CpGameIAPData& iapData) = 0;
+    virtual void OnInitPaymentInfo(const std::optional<CpPlayerPaymentData>& paymentData) = 0;
+    virtual void OnIapSuccess(const std::optional<CpGameIAPData>& iapData) = 0;
     virtual void OnLogout() = 0;
-    virtual void OnUserDataUpdate(const Core::Value::Map& userData) = 0;
+    virtual void OnUserDataUpdate(const std::optional<Core::Value::Map>& userData) = 0;
     virtual std::shared_ptr<CpPlayerData> GetPlayerData() = 0;
 };
 

@@ -76,10 +76,10 @@ public:
 class DefaultCpGameColloctor : public ICpGameDataColloctor {
 public:
     void OnGameLogin(std::shared_ptr<CpPlayerData>) override { NotInstalled(); }
-    void OnInitPaymentInfo(const CpPlayerPaymentData&) override { NotInstalled(); }
-    void OnIapSuccess(const CpGameIAPData&) override { NotInstalled(); }
+    void OnInitPaymentInfo(const std::optional<CpPlayerPaymentData>&) override { NotInstalled(); }
+    void OnIapSuccess(const std::optional<CpGameIAPData>&) override { NotInstalled(); }
     void OnLogout() override { NotInstalled(); }
-    void OnUserDataUpdate(const Core::Value::Map&) override { NotInstalled(); }
+    void OnUserDataUpdate(const std::optional<Core::Value::Map>&) override { NotInstalled(); }
     std::shared_ptr<CpPlayerData> GetPlayerData() override { NotInstalled(); }
 };
 

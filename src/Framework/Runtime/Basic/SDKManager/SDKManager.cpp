@@ -35,6 +35,7 @@ Core::Task<> SDKManager::Init() {
     Analytics = std::make_shared<SDKAnalytics>(this);
     FBSDK = std::make_shared<SDKFaceBook>();
     AppsFlyerSDK = std::make_shared<SDKAppsFlyer>();
+    Login = std::make_shared<SDKLogin>();
     Pay = std::make_shared<SDKPay>();
     FirebaseSDK = std::make_shared<SDKFirebase>();
     InitAnalytics();

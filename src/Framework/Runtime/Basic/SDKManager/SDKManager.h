@@ -7,6 +7,7 @@
 #include "Framework/Runtime/Basic/SDKManager/SDKAnalytics.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKChannelParts.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKEmptyParts.h"
+#include "Framework/Runtime/Basic/SDKManager/SDKLogin.h"
 #include "sdk/base/VelkoAblilty.h"
 
 namespace Framework {
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<SDKFaceBook> FBSDK;
     std::shared_ptr<SDKFirebase> FirebaseSDK;
     Velko::Base::EVelkoChannel m_EditorChannel = Velko::Base::EVelkoChannel::TouTiao;  ///< Authored for the game.
+    std::shared_ptr<SDKLogin> Login;
     std::shared_ptr<SDKAnalytics> Analytics;
     std::shared_ptr<SDKAds> Ads;
     std::shared_ptr<SDKPay> Pay;
