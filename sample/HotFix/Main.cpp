@@ -1,12 +1,19 @@
+#include "Framework/Runtime/Basic/NetWork/NetWorkManager.h"
 #include "Framework/Runtime/Basic/PersistentData/PersistentDataManager.h"
-#include "Framework/Runtime/Basic/ViewModule/ViewModuleManager.h"
-#include "Framework/Runtime/GameApp.h"
+#include "Framework/Runtime/Basic/ResourcesModule/ResourcesManager.h"
 #include "Framework/Runtime/Logic/Modules/CheckAssets/EventArgsPreloadProgress.h"
 #include "Framework/Runtime/Logic/Modules/FrameworkNames.h"
 #include "Log/Runtime/VLog.h"
 #include "ProcessAge.h"
 #include "Profile.h"
+#include "SettingsScreen.h"
+#include "Tour.h"
+#include "Transport.h"
+#include "View.h"
+#include "core/ScopeExit.h"
+#include "core/reflection/Json.h"
 #include "host/system/Settings.h"
+#include "sdk/ui/UIManager/VelkoUIModule.h"
 
 namespace HotFix {
 
@@ -16,9 +23,9 @@ using namespace Framework;
 class Main : public std::enable_shared_from_this<Main> {
     VELKO_CLASS(Main);
 
-    static constexpr int32_t HomeScreen = 100;
-
     void OnStarUp() {
+        if (m_script == "tour") Tour::FailOnErrorLines();
+
         GameApp::PersistentData->SetUserId(1);
         m_profile = GameApp::PersistentData->RegisterLocalData<Profile>("Profile");
         if (!m_profile) m_profile = std::make_shared<Profile>();  // The save is unreadable: play on without it.
@@ -26,10 +33,34 @@ class Main : public std::enable_shared_from_this<Main> {
         m_profile->Dirty();
         VLog::LogFormat("sample: started in {0} ms, launch {1}", ProcessAgeInMilliseconds(), m_profile->launches);
 
-        GameApp::View->RegisterViewModule(std::make_shared<ViewModuleData>(
-            HomeScreen, nullptr, "Assets/_Resources/UI/Home.template.json", DestoryType::Immediate, false));
+        GameApp::NetWork->SetNetworkManager(std::make_shared<Transport>());
+        for (const ScreenId id : {ScreenId::Home, ScreenId::Mail, ScreenId::Chat, ScreenId::Battle}) {
+            const std::string key = Core::Format("Assets/_Resources/UI/{0}.template.json", id);
+            GameApp::View->RegisterViewModule(
+                std::make_shared<ViewModuleData>(id, nullptr, key, DestoryType::Immediate, true));
+        }
+        SettingsPopup::Register();
         GameApp::Event->RegisterEvent(LocalMessageName::CC_PreloadUIProgressComplete,
                                       Core::Bind(this, &Main::OnBarFull));
+        Preload();
+    }
+
+    void OnShutDown() {
+        m_running.Cancel();
+        Velko::UI::CN::VelkoUIModule::Get().ClearAllUI();
+    }
+
+    std::string GetLanguageInfoByID(LanguageType language, int32_t id) {
+        return m_texts[std::to_string(id)][language == LanguageType::ChineseSimplified ? "zh" : "en"].ToString();
+    }
+
+    /// The update screen stays up, and its bar is the game's to fill.
+    Core::Task<> Preload() {
+        co_await m_running.Join();
+        const auto handle = GameApp::Resources->LoadAssetAsync<Host::TextAsset>("Assets/_Resources/Table/Texts.json");
+        const Core::ScopeExit release([handle] { ResourcesManager::Release(handle); });
+        if (const auto texts = co_await handle) m_texts = Core::Json::Parse(texts->Text());
+        SwitchLanguage(LanguageType::English);
         GameApp::Event->Dispatch(LocalMessageName::CC_PreloadProgress,
                                  GameApp::Event->GetEvent<EventArgsPreloadProgress>()->SetData(1));
     }
@@ -37,14 +68,23 @@ class Main : public std::enable_shared_from_this<Main> {
     void OnBarFull(int32_t /*type*/, const std::shared_ptr<BaseEventArgs>& /*eventArgs*/) { EnterHome(); }
 
     Core::Task<> EnterHome() {
-        co_await GameApp::View->OpenView(HomeScreen, m_profile);
+        co_await m_running.Join();
+        co_await GameApp::View->OpenView(ScreenId::Home, m_profile);
         GameApp::View->CloseView(ViewName::CheckAssetsViewModule);
-        if (Host::Settings::Find("sample.script") == "boot") GameApp::Quit();
+        if (m_script == "boot") GameApp::Quit();
+        if (m_script == "tour") Tour::Play(m_profile);
     }
 
+    const std::string m_script = Host::Settings::GetOr("sample.script", "");
     std::shared_ptr<Profile> m_profile;
+    Core::Value m_texts;
+    Core::Scope m_running;
 };
 
-VELKO_DESCRIBE(Main) { type.Method("OnStarUp", &Main::OnStarUp); }
+VELKO_DESCRIBE(Main) {
+    type.Method("OnStarUp", &Main::OnStarUp);
+    type.Method("OnShutDown", &Main::OnShutDown);
+    type.Method("GetLanguageInfoByID", &Main::GetLanguageInfoByID);
+}
 
 }  // namespace HotFix

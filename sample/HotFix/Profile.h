@@ -11,7 +11,8 @@ struct Profile final : Framework::PersistentDataBase {
     void OnInit() override {}
 
     int32_t launches = 0;
+    int64_t gold = 0;
 };
-VELKO_DERIVED_RECORD(Profile, Framework::PersistentDataBase, launches)
+VELKO_DERIVED_RECORD(Profile, Framework::PersistentDataBase, launches, gold)
 
 }  // namespace HotFix

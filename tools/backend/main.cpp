@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "backend/SealedEcho.h"
 #include "backend/Services.h"
 #include "core/CommandLine.h"
 #include "core/reflection/Json.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::string_view Usage = R"(usage: velko-backend --cdn FOLDER --tls FOLDER --write-settings FILE [--port N]
 
 Serves a game's back ends on this machine, over TLS and from memory: published content, remote configuration, a login,
-mail and chat. It runs until it gets SIGINT or SIGTERM.
+mail, chat and an echo of sealed bodies. It runs until it gets SIGINT or SIGTERM.
 
   --cdn FOLDER           what velko-pack has published
   --tls FOLDER           holds ca.pem, server.pem and server.key for localhost; they are made when missing or expired
@@ -38,7 +39,11 @@ int Run(const std::vector<std::string>& words) {
 
     Backend::Server server({.certificate = Backend::Certificate::LoadOrMake(tls), .port = *port, .records = false});
     Backend::AddServices(server, {.cdn = cdn});
-    const Core::Value settings = Backend::PlayerSettings(server, Backend::Certificate::RootFile(tls));
+    const auto echo = std::make_shared<Backend::SealedEcho>();
+    server.Route("/game/echo", Core::Bind(echo, &Backend::SealedEcho::Answer));
+
+    Core::Value::Map settings = Backend::PlayerSettings(server, Backend::Certificate::RootFile(tls));
+    for (const auto& [name, key] : echo->PlayerSettings()) settings.Set(name, key);
     Core::ReplaceFile(absolute(settingsFile), Core::AsBytes(Core::Json::WriteIndented(settings) + '\n'));
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);

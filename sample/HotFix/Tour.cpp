@@ -1,0 +1,215 @@
+#include "Tour.h"
+
+#include "BattleView.h"
+#include "Framework/Runtime/Basic/SocketNet/ISocketNet.h"
+#include "Framework/Runtime/Basic/SoundModule/SoundManager.h"
+#include "SettingsScreen.h"
+#include "core/Console.h"
+#include "core/Event.h"
+#include "host/display/Screen.h"
+#include "host/input/Input.h"
+#include "host/loop/Wait.h"
+#include "host/system/Application.h"
+#include "host/system/Settings.h"
+#include "host/ui/InputField.h"
+#include "host/ui/Interaction.h"
+#include "sdk/ui/UIManager/VelkoUIModule.h"
+
+namespace HotFix::Tour {
+namespace {
+
+using namespace std::chrono_literals;
+using Object = Ref<Host::SceneObject>;
+using Velko::UI::CN::VelkoUIModule;
+
+/// A reloaded module has fresh statics, so what must outlast the restart is kept among the settings.
+constexpr const char* GoldBeforeRestart = "sample.goldBeforeRestart";
+constexpr auto Patience = 60s;
+constexpr auto PopIn = 700ms;
+
+void Say(std::string_view line) { Core::Console::Print(Core::LogKind::Log, Core::Format("sample: {0}", line)); }
+
+void Fail(std::string_view why) {
+    Core::Console::Print(Core::LogKind::Error, Core::Format("sample: tour failed: {0}", why));
+    Host::Application::Quit(1);
+}
+
+Core::Task<> Expect(std::string what, Core::Delegate<bool()> holds) {
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) throw Core::Error("waited in vain for " + what);
+        co_await Host::NextFrame();
+    }
+}
+
+/// Empty unless it is shown.
+Object Find(ScreenId screen, std::string_view path) {
+    const auto view = GameApp::View->GetViewModule(screen);
+    const Object found = view ? view->Owner()->Find(path) : nullptr;
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+Core::Task<> ExpectText(ScreenId screen, std::string path, std::string beginning) {
+    return Expect(Core::Format("\"{0}\" at {1}/{2}", beginning, screen, path), [=] {
+        const Object label = Find(screen, path);
+        return label && label->GetComponent<Host::Text>()->GetText().starts_with(beginning);
+    });
+}
+
+Core::Task<> Click(Object target) {
+    Host::Input::InjectClick(Host::Interaction::ScreenPointOf(target));
+    co_await Host::Delay(250ms);  // Longer than a button's debounce.
+}
+
+Core::Task<> Click(ScreenId screen, std::string path) {
+    co_await Expect(Core::Format("{0}/{1}", screen, path), [&] { return static_cast<bool>(Find(screen, path)); });
+    co_await Click(Find(screen, path));
+}
+
+Core::Task<> GoBack(ScreenId screen) {
+    co_await Click(screen, "Back");
+    co_await Expect("the screen to close", [screen] { return !GameApp::View->IsOpened(screen); });
+}
+
+void Photograph(const std::string& name) {
+    const auto folder = Host::Settings::Find("sample.screenshots");
+    if (!folder) return;
+    std::filesystem::create_directories(*folder);
+    Host::Screen::SaveCapture(Core::Path(*folder) / (name + ".png"));
+}
+
+Core::Task<> LogIn() {
+    co_await Click(ScreenId::Home, "Menu/Login");
+    co_await ExpectText(ScreenId::Home, "Status", "Logged in as guest-");
+    co_await Expect("the chat's login", [] { return GameApp::SocketNet->LoginSuccess(); });
+}
+
+Core::Task<> Request() {
+    co_await Click(ScreenId::Home, "Menu/Request");
+    co_await ExpectText(ScreenId::Home, "Status", "The server answered");
+}
+
+Core::Task<> Mail(int64_t goldBefore) {
+    co_await Click(ScreenId::Home, "Menu/Mail");
+    co_await ExpectText(ScreenId::Mail, "welcome/State", "New");
+    co_await Click(ScreenId::Mail, "welcome");
+    co_await ExpectText(ScreenId::Mail, "Letter/Content", "Here is some gold");
+    co_await Expect("the mail to be read", [] {
+        return Find(ScreenId::Mail, "welcome/State")->GetComponent<Host::Text>()->GetText().empty();
+    });
+    Photograph("mail");
+    co_await Click(ScreenId::Mail, "Letter/Claim");
+    co_await ExpectText(ScreenId::Mail, "welcome/State", "Claimed");
+    co_await GoBack(ScreenId::Mail);
+    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", goldBefore + 100));
+}
+
+Core::Task<> Chat() {
+    co_await Click(ScreenId::Home, "Menu/Chat");
+    co_await Expect("the group to be joined", [] {
+        const Object input = Find(ScreenId::Chat, "Input");
+        return input && input->GetComponent<Host::InputField>()->IsInteractable();
+    });
+    const std::vector<std::string> lines{"Hello, world!", "大家好！", "Who is up for a battle?"};
+    for (int32_t count = 0; const std::string& line : lines) {
+        co_await Click(ScreenId::Chat, "Input");
+        Host::Input::Inject(Host::TextInput{line});
+        if (++count == 1) {
+            Host::Input::InjectKeyPress(Host::Key::Return);
+        } else {
+            co_await Click(ScreenId::Chat, "Send");
+        }
+        co_await Expect("the line to come back", [&] {
+            const auto shown = Find(ScreenId::Chat, "Lines")->Children();
+            return std::ssize(shown) == count &&
+                   shown.back()->Find("Text")->GetComponent<Host::Text>()->GetText() == line;
+        });
+    }
+    Photograph("chat");
+    co_await GoBack(ScreenId::Chat);
+}
+
+Core::Task<> Settings() {
+    co_await Click(ScreenId::Home, "Menu/Settings");
+    co_await Expect("the settings", [] {
+        const auto* screen = VelkoUIModule::Get().AllUIs().Find(SettingsPopup::Id);
+        return screen && (*screen)->State() == Velko::UI::CN::GameUIState::Open;
+    });
+    const Object panel = VelkoUIModule::Get().AllUIs().At(SettingsPopup::Id)->Asset->GetAssetInstance()->Find("Panel");
+    co_await Host::Delay(PopIn);
+    for (const bool flipped : {true, false}) {
+        co_await Click(panel->Find("Chinese"));
+        co_await ExpectText(ScreenId::Home, "Menu/Mail/Label", flipped ? "邮件" : "Mail");
+        if (flipped) Photograph("settings");
+        co_await Click(panel->Find("Sound"));
+        co_await Expect("the sound to switch", [=] { return GameApp::Sound->IsSoundEffectOpen() != flipped; });
+    }
+    co_await Click(panel->Find("Close"));
+    co_await Expect("the settings to close", [panel] { return !panel; });
+}
+
+Core::Task<Core::Value> Battle() {
+    const auto report = [] {
+        const auto view = GameApp::View->GetViewModule<BattleView>(ScreenId::Battle);
+        return view ? view->Report() : Core::Value();
+    };
+    co_await Click(ScreenId::Home, "Menu/Battle");
+    GameApp::SetTimeScale(4);
+    co_await Expect("the fight to begin", [&] { return !report().IsNone() && report()["ticks"].To<int32_t>() >= 110; });
+    Photograph("battle");
+    co_await Expect("the battle to end", [&] { return report()["over"] == true; });
+    GameApp::SetTimeScale(1);
+    const Core::Value last = report();
+    co_await GoBack(ScreenId::Battle);
+    co_return last;
+}
+
+Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
+    co_await LogIn();
+    Say("login ok");
+    co_await Request();
+    Say("request ok");
+    co_await Mail(profile->gold);
+    Photograph("home");
+    Say("mail ok");
+    co_await Chat();
+    Say("chat ok");
+    co_await Settings();
+    Say("settings ok");
+    const Core::Value battle = co_await Battle();
+    Say(Core::Format("battle checksum {0} after {1} ticks", battle["checksum"], battle["ticks"]));
+
+    Host::Settings::Set(GoldBeforeRestart, profile->gold);
+    co_await Click(ScreenId::Home, "Menu/Restart");
+    co_await Expect("the restart to end the tour", &Host::Application::QuitRequested);
+}
+
+Core::Task<> AfterRestart(int64_t gold) {
+    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", gold));
+    co_await LogIn();
+    Say("restart ok");
+    if (const auto folder = Host::Settings::Find("sample.screenshots")) Say("the pictures are in " + *folder);
+    if (Host::Application::ExitStatus() == 0) Say("tour ok");
+    GameApp::Quit();
+}
+
+}  // namespace
+
+void FailOnErrorLines() {
+    if (Host::Settings::Has(GoldBeforeRestart)) return;  // The first load's handler is still there.
+    Core::Console::MessageReceived().Add([](const std::string& message, const std::string&, Core::LogKind kind) {
+        if (kind != Core::LogKind::Log && kind != Core::LogKind::Warning) Fail("an error line: " + message);
+    });
+}
+
+Core::Task<> Play(std::shared_ptr<Profile> profile) {
+    try {
+        co_await Host::Delay(PopIn);
+        const auto gold = Host::Settings::Find<int64_t>(GoldBeforeRestart);
+        co_await (gold ? AfterRestart(*gold) : BeforeRestart(profile));
+    } catch (const std::exception& failure) {
+        Fail(failure.what());
+    }
+}
+
+}  // namespace HotFix::Tour

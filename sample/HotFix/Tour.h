@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Profile.h"
+#include "core/async/Task.h"
+
+/// The sample plays itself through injected input, checks what it then sees, and quits with 0 only if all was well.
+namespace HotFix::Tour {
+
+void FailOnErrorLines();
+
+/// From the home screen. The tour ends in a restart, and the next load of this module, which calls this too, finishes
+/// it.
+Core::Task<> Play(std::shared_ptr<Profile> profile);
+
+}  // namespace HotFix::Tour
