@@ -1,4 +1,4 @@
-find_package(Protobuf REQUIRED)
+find_package(Protobuf REQUIRED GLOBAL)  # A game that adds this project as a subfolder needs its targets too.
 
 # velko_messages(<target> <file.proto>)
 #

@@ -77,7 +77,10 @@ class HomeView final : public View {
     }
 
     void ShowLoggedIn(bool isLoggedIn) const {
-        for (const Ref<CustomButton>& button : m_needLogin) button->SetInteractable(isLoggedIn);
+        for (const Ref<CustomButton>& button : m_needLogin) {
+            button->SetInteractable(isLoggedIn);
+            isLoggedIn ? button->SetNormal() : button->SetGray();
+        }
     }
 
     void Say(TextId text, std::string detail) {

@@ -165,6 +165,7 @@ Core::Task<Core::Value> Battle() {
 }
 
 Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
+    Photograph("start");
     co_await LogIn();
     Say("login ok");
     co_await Request();
