@@ -1,5 +1,6 @@
 #include "Framework/Runtime/Basic/SDKManager/ATTManager.h"
 
+#include "Framework/Runtime/Basic/Ad/GameAdsManager.h"
 #include "Log/Runtime/VLog.h"
 #include "host/system/Preferences.h"
 #include "sdk/tool/Event/VelkoEventDispatch.h"
@@ -43,6 +44,7 @@ void ATTManager::OnAnswer(ATTStatus status, const std::string& identifier) {
     m_id = identifier;
     m_state = status;
     m_isFinished = true;
+    GameAdsManager::Instance()->InitUmp(status != ATTStatus::Denied);
 }
 
 void ATTManager::OnUpdate() {

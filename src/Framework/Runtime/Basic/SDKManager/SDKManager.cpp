@@ -41,6 +41,7 @@ Core::Task<> SDKManager::Init() {
     InitAnalytics();
     InitFaceBook();
     Ads = std::make_shared<SDKAds>();
+    WebView = std::make_shared<SDKWebView>();
     co_return;
 }
 

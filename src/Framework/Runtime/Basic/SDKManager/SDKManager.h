@@ -8,6 +8,7 @@
 #include "Framework/Runtime/Basic/SDKManager/SDKChannelParts.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKEmptyParts.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKLogin.h"
+#include "Framework/Runtime/Basic/SDKManager/SDKWebView.h"
 #include "sdk/base/VelkoAblilty.h"
 
 namespace Framework {
@@ -48,6 +49,7 @@ public:
     Velko::Base::EVelkoChannel m_EditorChannel = Velko::Base::EVelkoChannel::TouTiao;  ///< Authored for the game.
     std::shared_ptr<SDKLogin> Login;
     std::shared_ptr<SDKAnalytics> Analytics;
+    std::shared_ptr<SDKWebView> WebView;
     std::shared_ptr<SDKAds> Ads;
     std::shared_ptr<SDKPay> Pay;
 
