@@ -190,7 +190,9 @@ Core::Task<> AfterRestart(int64_t gold) {
     co_await LogIn();
     Say("restart ok");
     if (const auto folder = Host::Settings::Find("sample.screenshots")) Say("the pictures are in " + *folder);
-    if (Host::Application::ExitStatus() == 0) Say("tour ok");
+    Host::Application::AtShutdown([] {  // So that it follows whatever the teardown logs.
+        if (Host::Application::ExitStatus() == 0) Say("tour ok");
+    });
     GameApp::Quit();
 }
 
