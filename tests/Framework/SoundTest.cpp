@@ -1,11 +1,12 @@
 #include <cstdlib>
 
+#include "Framework/Runtime/Basic/Http/HttpManager.h"
 #include "Framework/Runtime/Basic/SoundModule/SoundManager.h"
 #include "Framework/Runtime/Logic/UI/CustomButton.h"
 #include "core/io/Binary.h"
 #include "host/system/Settings.h"
 
-#include "support/HostTest.h"
+#include "support/NetworkTest.h"
 #include "support/TestContent.h"
 
 namespace Framework {
@@ -68,6 +69,20 @@ TEST_F(SoundTest, AButtonPlaysItsSoundBeforeItsListenersRun) {
     button->onClick.Add([&] { nextPlayer = sound->PlaySound("hit.wav"); });
     button->OnPointerClick({});
     EXPECT_EQ(nextPlayer, 2);
+}
+
+using SoundDownloadTest = NetworkTest;
+
+TEST_F(SoundDownloadTest, AClipThatDoesNotComeOrIsNoSoundIsReportedAsNone) {
+    server.Answer("/good", {.body = Wave(1, 250)});
+    server.Answer("/garbage", {.body = "RIFF"});
+    for (const auto& [path, length] : {std::pair("/good", 250ms), {"/garbage", 0ms}, {"/missing", 0ms}}) {
+        std::optional<std::chrono::nanoseconds> got;
+        Spawn<Http::HttpManager>()->GetAudioClip(server.Url(path),
+                                                 [&](const auto& clip) { got = clip ? clip->Length() : 0ns; });
+        RunUntil([&] { return got.has_value(); });
+        EXPECT_EQ(got, length) << path;
+    }
 }
 
 TEST_F(SoundTest, PlayersAreTakenInOrderAndComeFreeWithTheirClips) {

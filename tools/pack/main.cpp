@@ -1,10 +1,11 @@
 #include <algorithm>
-#include <map>
 #include <span>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "core/CommandLine.h"
+#include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
 #include "host/code/CodeRuntime.h"
 #include "pack/Publisher.h"
@@ -35,49 +36,21 @@ publish  Turns content and built modules into static files for any HTTPS server.
 Options marked * may be given several times.
 )";
 
-struct UsageError : Core::Error {
-    using Error::Error;
-};
+using Core::CommandLine;
+using Core::UsageError;
 
-class Options {
-public:
-    explicit Options(std::span<const std::string> words) {
-        constexpr std::array switches{"--debug", "--force"};
-        constexpr std::array valued{"--keys",    "--out",    "--channel", "--version", "--version-code",
-                                    "--content", "--module", "--label",   "--preload", "--package"};
-        for (auto word = words.begin(); word != words.end(); ++word) {
-            const std::string& name = *word;
-            if (std::ranges::count(switches, name) > 0) {
-                m_given[name].emplace_back();
-            } else if (std::ranges::count(valued, name) == 0) {
-                throw UsageError(Core::Format("There is no option \"{0}\".", name));
-            } else if (++word == words.end()) {
-                throw UsageError(Core::Format("{0} needs a value.", name));
-            } else {
-                m_given[name].push_back(*word);
-            }
-        }
-    }
-
-    [[nodiscard]] bool Has(const std::string& name) const { return m_given.contains(name); }
-
-    [[nodiscard]] std::vector<std::string> All(const std::string& name) const {
-        return Has(name) ? m_given.at(name) : std::vector<std::string>();
-    }
-
-    [[nodiscard]] std::string One(const std::string& name) const {
-        if (All(name).size() != 1) throw UsageError(Core::Format("{0} must be given once.", name));
-        return All(name).front();
-    }
-
-private:
-    std::map<std::string, std::vector<std::string>> m_given;
-};
+/// Adds the secrets under which the app keeps its own files.
+Core::Value::Map WithLocalSecrets(Core::Value::Map settings) {
+    settings.Set("save.password", Core::ToBase64(Core::RandomBytes(24)));
+    settings.Set("prefs.key", Core::ToBase64(Core::RandomBytes(24)));
+    settings.Set("prefs.iv", Core::ToBase64(Core::RandomBytes(Core::Aes::BlockSize)));
+    return settings;
+}
 
 void MakeKeys(const Core::Path& folder) {
     const Pack::Keys keys = Pack::Keys::Make();
     const std::array files{std::pair(folder / "publisher.json", keys.PublisherSettings()),
-                           std::pair(folder / "player.json", keys.PlayerSettings())};
+                           std::pair(folder / "player.json", WithLocalSecrets(keys.PlayerSettings()))};
     for (const auto& [file, settings] : files) {
         if (std::filesystem::exists(file)) throw Pack::InputError(file, "It exists, and keys are never replaced.");
     }
@@ -89,7 +62,7 @@ void MakeKeys(const Core::Path& folder) {
     }
 }
 
-Pack::Content GatherContent(const Options& options, const Pack::Keys& keys) {
+Pack::Content GatherContent(const CommandLine& options, const Pack::Keys& keys) {
     if (!options.Has("--content") && !options.Has("--module")) throw UsageError("Give --content or --module.");
     Pack::Content content;
     for (const std::string& folder : options.All("--content")) content.AddFolder(folder);
@@ -106,7 +79,7 @@ Pack::Content GatherContent(const Options& options, const Pack::Keys& keys) {
     return content;
 }
 
-void Publish(const Options& options) {
+void Publish(const CommandLine& options) {
     Pack::Release release{.channel = options.One("--channel"),
                           .version = options.One("--version"),
                           .versionCode = options.One("--version-code"),
@@ -130,24 +103,20 @@ void Publish(const Options& options) {
                std::ranges::count(publisher.Report(), false, &Pack::Publisher::Written::changed));
 }
 
-void Run(const std::vector<std::string>& words) {
-    if (std::ranges::count(words, "--help") + std::ranges::count(words, "-h") > 0) return fmt::print("{}", Usage);
-    if (words.size() == 2 && words[0] == "keys") return MakeKeys(words[1]);
-    if (!words.empty() && words[0] == "publish") return Publish(Options(std::span(words).subspan(1)));
-    throw UsageError("Say \"keys FOLDER\" or \"publish\".");
+int Run(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[0] == "keys") {
+        MakeKeys(words[1]);
+    } else if (!words.empty() && words[0] == "publish") {
+        Publish(CommandLine(std::span(words).subspan(1),
+                            {"--keys", "--out", "--channel", "--version", "--version-code", "--content", "--module",
+                             "--label", "--preload", "--package"},
+                            {"--debug", "--force"}));
+    } else {
+        throw UsageError("Say \"keys FOLDER\" or \"publish\".");
+    }
+    return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    try {
-        Run({argv + 1, argv + argc});
-        return 0;
-    } catch (const UsageError& failure) {
-        fmt::print(stderr, "velko-pack: {} See velko-pack --help.\n", failure.what());
-        return 2;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "velko-pack: {}\n", failure.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return Core::RunProgram("velko-pack", Usage, {argv + 1, argv + argc}, Run); }

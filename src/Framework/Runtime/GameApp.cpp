@@ -5,8 +5,6 @@
 
 namespace Framework {
 
-VELKO_DESCRIBE(GameApp, Host::Component) {}
-
 void GameApp::SetTimeScale(float value) {
     TimeScale = value;
     if (!IsPause()) Host::Time::SetTimeScale(TimeScale);

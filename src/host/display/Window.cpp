@@ -84,6 +84,10 @@ Window::Window(Engine& engine, const WindowOptions& options)
       m_window(Open(options)),
       m_painter(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)) {
     FitScreen();
+    Application::OpeningURL().Add(Core::Bind(this, [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Core::Console::Warning(Core::Format("It could not be opened: {0}", SDL_GetError()));
+    }));
     Input::Polling().Add(Core::Bind(this, &Window::Poll));
     FrameLoop::Append<Phase::Draw, Window>(Core::Bind(this, &Window::Present));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/async/MainThread.h"
+#include "core/text/Text.h"
 #include "host/system/Settings.h"
 
 namespace Host {
@@ -14,6 +15,7 @@ struct State {
     std::vector<Core::Path> resourceFolders;
     Core::Event<> atLoad;
     Core::Event<> quitting;
+    Core::Event<const std::string&> openingUrl;
     std::vector<Core::Action> atShutdown;
     std::optional<int> exitStatus;
     std::atomic<bool> isQuitting = false;
@@ -54,6 +56,18 @@ bool Application::RunAtLoad(Core::Action action) {
     HasStarted() ? Core::MainThread::Post(std::move(action)) : TheState().atLoad.Add(std::move(action));
     return true;
 }
+
+void Application::OpenURL(const std::string& url) {
+    const std::string scheme = Core::ToLower(url.substr(0, url.find("://")));
+    const bool hasScheme = scheme.size() < url.size() && !scheme.empty() && !scheme.starts_with('-') &&
+                           scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
+    if (!hasScheme || scheme == "file")
+        return Core::Console::Warning(Core::Format("\"{0}\" is no address to open.", url));
+    Core::Console::Log(Core::Format("Opening {0}", url));
+    OpeningURL().RaiseGuarded(url);
+}
+
+Core::Event<const std::string&>& Application::OpeningURL() { return TheState().openingUrl; }
 
 void Application::Quit(int status) {
     if (!QuitRequested()) TheState().exitStatus = status;

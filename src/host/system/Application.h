@@ -42,6 +42,11 @@ public:
     /// Answers true, so that it can be the initialiser of a static.
     static bool RunAtLoad(Core::Action action);
 
+    /// Hands an address to the user's browser or store, through whoever listens to `OpeningURL`, as a window does. One
+    /// without a scheme, or of a local file, is refused with a warning.
+    static void OpenURL(const std::string& url);
+    [[nodiscard]] static Core::Event<const std::string&>& OpeningURL();
+
     /// Asks to end after this frame. The first request's status is the process's.
     static void Quit(int status = 0);
     [[nodiscard]] static bool QuitRequested();

@@ -26,7 +26,7 @@ std::string ReadOrMakeIdentifier() {
 
 }  // namespace
 
-std::string DeviceModel() { return Settings::GetOr("device.model", Kernel().machine); }
+std::string DeviceModel() { return Settings::GetOr<std::string>("device.model", Kernel().machine); }
 std::string OperatingSystem() { return Core::Format("{0} {1}", Kernel().sysname, Kernel().release); }
 std::string SystemLanguage() { return Settings::GetOr("device.language", "English"); }
 

@@ -16,6 +16,9 @@ namespace Host::SystemInfo {
 /// 32 hexadecimal digits, drawn at random for each installation and kept in its files. Main thread only.
 [[nodiscard]] std::string DeviceUniqueIdentifier();
 
+/// The host draws through whatever the display offers, and names no device.
+[[nodiscard]] inline std::string GraphicsDeviceName() { return "Generic"; }
+
 [[nodiscard]] int32_t ProcessorCount();
 [[nodiscard]] int32_t MemoryMegabytes();
 

@@ -6,6 +6,23 @@
 #include "host/net/Http.h"
 
 namespace Framework::Http {
+namespace {
+
+/// Reports the `T` that is made from the body, or null.
+template <class T>
+HttpManager::ResponseCallback Decoding(Core::Delegate<void(const std::shared_ptr<T>&)> report) {
+    return [report](const Host::HttpResponse& response) {
+        std::shared_ptr<T> decoded;
+        try {
+            if (response.Succeeded()) decoded = std::make_shared<T>(response.body);
+        } catch (const Core::Error& failure) {
+            Core::Console::Warning(failure.what());
+        }
+        if (report) report(decoded);
+    };
+}
+
+}  // namespace
 
 VELKO_DESCRIBE(HttpManager, Host::Component) {}
 
@@ -37,20 +54,20 @@ Host::Routine HttpManager::OnGetTexture(std::string url, TextureCallback actionR
     });
 }
 
+void HttpManager::GetAudioClip(std::string url, ClipCallback actionResult, Host::AudioType audioType) {
+    StartRoutine(OnGetAudioClip(std::move(url), std::move(actionResult), audioType));
+}
+
+Host::Routine HttpManager::OnGetAudioClip(std::string url, ClipCallback actionResult, Host::AudioType /*audioType*/) {
+    return Send({.url = std::move(url)}, Decoding(std::move(actionResult)));
+}
+
 void HttpManager::GetAssetBundle(std::string url, BundleCallback actionResult) {
     StartRoutine(OnGetAssetBundle(std::move(url), std::move(actionResult)));
 }
 
 Host::Routine HttpManager::OnGetAssetBundle(std::string url, BundleCallback actionResult) {
-    return Send({.url = std::move(url)}, [report = std::move(actionResult)](const Host::HttpResponse& response) {
-        std::shared_ptr<Host::AssetBundle> bundle;
-        try {
-            if (response.Succeeded()) bundle = std::make_shared<Host::AssetBundle>(response.body);
-        } catch (const Host::DeliveryError& failure) {
-            Core::Console::Warning(failure.what());
-        }
-        if (report) report(bundle);
-    });
+    return Send({.url = std::move(url)}, Decoding(std::move(actionResult)));
 }
 
 void HttpManager::Post(std::string serverURL, std::vector<Host::HttpFormSection> lstformData,

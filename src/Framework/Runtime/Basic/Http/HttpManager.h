@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/audio/AudioClip.h"
 #include "host/delivery/AssetBundle.h"
 #include "host/graphics/Texture.h"
 #include "host/net/HttpMessage.h"
@@ -22,6 +23,7 @@ public:
     using ResponseCallback = Core::Delegate<void(const Host::HttpResponse& response)>;
     using SuccessCallback = Core::Delegate<void(bool succeeded)>;
     using TextureCallback = Core::Delegate<void(const std::shared_ptr<Host::Texture>& texture)>;
+    using ClipCallback = Core::Delegate<void(const std::shared_ptr<Host::AudioClip>& clip)>;
     using BundleCallback = Core::Delegate<void(const std::shared_ptr<Host::AssetBundle>& bundle)>;
 
     void Get(std::string url, ResponseCallback actionResult);
@@ -34,6 +36,11 @@ public:
     /// Gives null for a failure, and for a body that is no PNG or JPEG picture of a size that a texture can have.
     void GetTexture(std::string url, TextureCallback actionResult);
     Host::Routine OnGetTexture(std::string url, TextureCallback actionResult);
+
+    /// Gives null for a failure, and for a body that is no sound. The body itself tells its kind.
+    void GetAudioClip(std::string url, ClipCallback actionResult, Host::AudioType audioType = Host::AudioType::Wav);
+    Host::Routine OnGetAudioClip(std::string url, ClipCallback actionResult,
+                                 Host::AudioType audioType = Host::AudioType::Wav);
 
     /// Gives null for a failure, and for a body that is no bundle. No catalog vouches for what comes this way.
     void GetAssetBundle(std::string url, BundleCallback actionResult);

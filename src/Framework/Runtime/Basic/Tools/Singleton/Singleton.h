@@ -2,7 +2,7 @@
 
 #include "core/Singleton.h"
 
-using Core::Singleton;
+using Core::Singleton;  // NOLINT(google-global-names-in-headers): games know it by this name too.
 
 class IInitializable {
 public:

@@ -1,0 +1,52 @@
+#include <csignal>
+
+#include <fmt/core.h>
+
+#include "backend/Services.h"
+#include "core/CommandLine.h"
+#include "core/reflection/Json.h"
+#include "core/text/Parse.h"
+
+namespace {
+
+constexpr std::string_view Usage = R"(usage: velko-backend --cdn FOLDER --tls FOLDER --write-settings FILE [--port N]
+
+Serves a game's back ends on this machine, over TLS and from memory: published content, remote configuration, a login,
+mail and chat. It runs until it gets SIGINT or SIGTERM.
+
+  --cdn FOLDER           what velko-pack has published
+  --tls FOLDER           holds ca.pem, server.pem and server.key for localhost; they are made when missing or expired
+  --write-settings FILE  gets the settings that point a player here, as soon as the server listens
+  --port N               the loopback port (by default a free one)
+)";
+
+int Run(const std::vector<std::string>& words) {
+    const Core::CommandLine options(words, {"--cdn", "--tls", "--write-settings", "--port"});
+    const Core::Path cdn = options.One("--cdn");
+    const Core::Path tls = options.One("--tls");
+    const Core::Path settingsFile = options.One("--write-settings");
+    const auto port = Core::ParseNumber<uint16_t>(options.Last("--port").value_or("0"));
+    if (!port) throw Core::UsageError("--port takes a number from 0 to 65535.");
+    if (!is_directory(cdn)) throw Core::IoError(Core::Format("There is no folder {0}.", cdn.string()));
+
+    // Blocked before the server's thread starts, so that only `sigwait` gets them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    Backend::Server server({.certificate = Backend::Certificate::LoadOrMake(tls), .port = *port, .records = false});
+    Backend::AddServices(server, {.cdn = cdn});
+    const Core::Value settings = Backend::PlayerSettings(server, Backend::Certificate::RootFile(tls));
+    Core::ReplaceFile(absolute(settingsFile), Core::AsBytes(Core::Json::WriteIndented(settings) + '\n'));
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    return sigwait(&endings, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return Core::RunProgram("velko-backend", Usage, {argv + 1, argv + argc}, Run); }
