@@ -80,7 +80,7 @@ Skin::Repacked Skin::Repack(const std::shared_ptr<Material>& source, int32_t lar
         const Sprite* sprite = attachment->sprite.get();
         if (sprite && pictureOf(sprite) == pictures.end()) pictures.push_back({sprite, PixelsOf(sprite->rect), {}});
     }
-    std::ranges::stable_sort(pictures, std::greater(), [](const Picture& picture) { return picture.from.height; });
+    std::ranges::sort(pictures, std::greater(), [](const Picture& picture) { return picture.from.height; });
 
     int32_t side = 1;
     for (; !Arrange(pictures, side, padding); side = std::min(side * 2, largestSide)) {
