@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <set>
+#include <unordered_map>
+
+#include "Bench.h"
+#include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimator.h"
+#include "FrameworkLockStep/Runtime/Collections/LinkedArray.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/OrderedDictionary.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/SortedSet.h"
+
+namespace {
+
+using namespace Deterministic::Animation;
+using namespace Simulation::Literals;
+
+using Dictionary = Tovel::Collections::OrderedDictionary<int32_t, int32_t>;
+using PeerMap = std::unordered_map<int32_t, int32_t>;
+using Sorted = Tovel::Collections::SortedSet<int32_t>;
+using Chunks = Custom::Collections::LinkedArray<int32_t>;
+
+constexpr int32_t KeyCount = 100'000;
+constexpr int32_t ItemCount = 1'000'000;
+constexpr int32_t InsertCount = 1000;
+
+/// The same distinct keys for every seed, in an order of the seed's own.
+std::vector<int32_t> Keys(uint32_t seed) {
+    std::mt19937 random(1);
+    std::set<int32_t> distinct;
+    while (distinct.size() < KeyCount) distinct.insert(static_cast<int32_t>(random()));
+    std::vector<int32_t> keys(distinct.begin(), distinct.end());
+    std::ranges::shuffle(keys, std::mt19937(seed));
+    return keys;
+}
+
+// clang-format off
+void Put(Dictionary& map, int32_t key) { map.Add(key, key); }
+void Put(PeerMap& map, int32_t key) { map.emplace(key, key); }
+void Put(Sorted& set, int32_t key) { set.Add(key); }
+void Put(std::set<int32_t>& set, int32_t key) { set.insert(key); }
+int32_t Get(const Dictionary& map, int32_t key) { return *map.Find(key); }
+int32_t Get(const PeerMap& map, int32_t key) { return map.find(key)->second; }
+int32_t Get(const Sorted& set, int32_t key) { return set.Contains(key); }
+int32_t Get(const std::set<int32_t>& set, int32_t key) { return set.contains(key); }
+void Drop(Dictionary& map, int32_t key) { map.Remove(key); }
+void Drop(Sorted& set, int32_t key) { set.Remove(key); }
+void Drop(auto& peer, int32_t key) { peer.erase(key); }
+void Insert(Chunks& list, int32_t index) { list.Insert(index, index); }
+void Insert(std::deque<int32_t>& list, int32_t index) { list.insert(list.begin() + index, index); }
+// clang-format on
+
+template <class Container>
+Container Filled(const std::vector<int32_t>& keys) {
+    Container container;
+    for (const int32_t key : keys) Put(container, key);
+    return container;
+}
+
+void GetAll(const auto& container, const std::vector<int32_t>& keys) {
+    int64_t sum = 0;
+    for (const int32_t key : keys) sum += Get(container, key);
+    benchmark::DoNotOptimize(sum);
+}
+
+template <class Map>
+void Add(benchmark::State& state) {
+    const auto keys = Keys(1);
+    for (auto _ : state) benchmark::DoNotOptimize(Filled<Map>(keys));
+}
+
+template <class Map>
+void Find(benchmark::State& state) {
+    const auto map = Filled<Map>(Keys(1));
+    const auto keys = Keys(2);
+    for (auto _ : state) GetAll(map, keys);
+}
+
+template <class Map>
+void Walk(benchmark::State& state) {
+    const auto map = Filled<Map>(Keys(1));
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const auto& [key, value] : map) sum += value;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+template <class Map>
+void Churn(benchmark::State& state) {
+    auto map = Filled<Map>(Keys(1));
+    const auto keys = Keys(2);
+    const Bench::AllocationCount count(state);
+    for (auto _ : state) {
+        for (const int32_t key : keys) {
+            Drop(map, key);
+            Put(map, key);
+        }
+    }
+}
+
+template <class Set>
+void AddFindRemove(benchmark::State& state) {
+    const std::vector<int32_t> orders[] = {Keys(1), Keys(2), Keys(3)};
+    for (auto _ : state) {
+        auto set = Filled<Set>(orders[0]);
+        GetAll(set, orders[1]);
+        for (const int32_t key : orders[2]) Drop(set, key);
+        benchmark::DoNotOptimize(set);
+    }
+}
+
+template <class List>
+void Middle(benchmark::State& state) {
+    const std::vector<int32_t> items(ItemCount);
+    List list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if constexpr (std::is_same_v<List, Chunks>) {
+            list = Chunks(items);
+        } else {
+            list.assign(items.begin(), items.end());
+        }
+        state.ResumeTiming();
+        for (int32_t insert = 0; insert < InsertCount; ++insert) Insert(list, (ItemCount + insert) / 2);
+    }
+}
+
+/// Two states with two events each, which cross to each other for ever.
+void Animate(benchmark::State& state) {
+    std::vector<StatePtr> states;
+    for (const int32_t hash : {0, 1}) {
+        auto& record = *states.emplace_back(std::make_shared<DeterministicAnimationState>());
+        record.stateHash = hash;
+        record.speed = record.clip.emplace().length = 1_fp;
+        record.clip->events = {{AnimationEvent::Start, 0_fp}, {AnimationEvent::Fire, 1_fp / 2_fp}};
+        auto& transition = record.transitions.emplace_back();
+        transition.hasExitTime = true;
+        transition.exitTime = 1_fp;
+        transition.duration = 1_fp / 8_fp;
+        transition.destStateHash = 1 - hash;
+    }
+    DeterministicAnimator animator;
+    int64_t fired = 0;
+    animator.OnEvent.Add([&fired](DeterministicAnimationEvent&) { ++fired; });
+    animator.SetAnimationStates(states);
+    animator.Init();
+    animator.OnUpdate(1_fp);
+    const Bench::AllocationCount count(state);
+    for (auto _ : state) animator.OnUpdate(1_fp / 30_fp);
+    benchmark::DoNotOptimize(fired);
+}
+
+void AddTimes(benchmark::State& state) {
+    FixedPoint time;
+    for (auto _ : state) benchmark::DoNotOptimize(time += 1_fp / 30_fp);
+}
+
+const bool added[] = {
+    Bench::Add({"dictionary.add", "std::unordered_map", 3, Add<Dictionary>, Add<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.find", "std::unordered_map", 1.3, Find<Dictionary>, Find<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.walk", "std::unordered_map", 3, Walk<Dictionary>, Walk<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.churn", "std::unordered_map", 1.8, Churn<Dictionary>, Churn<PeerMap>, KeyCount}),
+    Bench::Add({"sorted_set", "std::set", 1, AddFindRemove<Sorted>, AddFindRemove<std::set<int32_t>>, KeyCount}),
+    Bench::Add({"linked_array.middle", "std::deque", 10, Middle<Chunks>, Middle<std::deque<int32_t>>, InsertCount}),
+    Bench::Add({"animator.update", "adding fixed-point times", 0, Animate, AddTimes}),
+};
+
+}  // namespace

@@ -1,0 +1,301 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "FrameworkLockStep/Runtime/Tovel.Collections/Comparers.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/Errors.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/Internals/HashHelpers.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/Internals/Walks.h"
+#include "core/Numbers.h"
+
+namespace Tovel::Collections::Internals {
+
+inline constexpr int32_t LastIndex = -1;     ///< No slot: the end of a chain or list.
+inline constexpr int32_t InvalidIndex = -2;  ///< Where a walk stands once it has ended.
+inline constexpr int32_t UnusedHash = -1;
+inline constexpr int32_t Lower31BitMask = 0x7FFFFFFF;
+
+/// The value of a set's entry.
+struct NoValue {};
+
+template <class K, class V>
+struct Entry {
+    int32_t hashCode = UnusedHash;
+    int32_t next = LastIndex;  ///< In the bucket's chain, or on the free list.
+    K key{};
+    [[no_unique_address]] V value{};
+    int32_t nextOrder = LastIndex;
+    int32_t previousOrder = LastIndex;
+};
+
+template <class K, class V>
+struct TableState {
+    std::vector<int32_t> m_buckets;    ///< The head of each chain. Their number is the capacity.
+    std::vector<Entry<K, V>> m_slots;  ///< Those handed out so far, each live or free.
+    uint64_t m_reciprocal = 0;         ///< 2^64 over the capacity, rounded up.
+    int32_t m_count = 0;
+    int32_t m_freeList = LastIndex;
+    int32_t m_version = 0;
+    int32_t m_firstOrderIndex = LastIndex;
+    int32_t m_lastOrderIndex = LastIndex;
+    EqualityComparerPtr<K> m_comparer;
+};
+
+/// What the dictionary and the hash set share: a chained hash table on one array of slots, with a doubly linked list
+/// through the same slots that keeps the order. No walk depends on a hash, on the table's size or on which slots were
+/// reused. The slot freed last is taken first, and the table grows only when none is free. Looking up, adding, removing
+/// and moving take constant time on average, and only growth allocates.
+template <class K, class V>
+class OrderedTable : protected Replaceable<TableState<K, V>> {
+    using State = TableState<K, V>;
+
+public:
+    [[nodiscard]] int32_t Count() const { return m_count; }
+
+    /// The number of slots; 0 until there is a table.
+    [[nodiscard]] int32_t Capacity() const { return static_cast<int32_t>(m_buckets.size()); }
+
+    /// A walk fails once this has changed.
+    [[nodiscard]] int32_t Version() const { return m_version; }
+    [[nodiscard]] static constexpr bool IsReadOnly() { return false; }
+
+    [[nodiscard]] EqualityComparerPtr<K> Comparer() const {
+        return m_comparer ? m_comparer : DefaultEqualityComparer<K>::Default();
+    }
+
+    /// The moves answer false when a key is missing, or is its own mark. They change no version: a running walk goes on
+    /// from the entry that it was to visit next, along the new links, and so may skip entries or meet them again.
+    bool MoveFirst(const K& key) { return Move(FindEntry(key), LastIndex, Direction::Forward); }
+    bool MoveLast(const K& key) { return Move(FindEntry(key), LastIndex, Direction::Backward); }
+    bool MoveBefore(const K& keyToMove, const K& mark) { return MoveBeside(keyToMove, mark, Direction::Backward); }
+    bool MoveAfter(const K& keyToMove, const K& mark) { return MoveBeside(keyToMove, mark, Direction::Forward); }
+
+protected:
+    template <class, Direction, class>
+    friend class OrderedWalk;
+    friend Serializer;
+
+    using State::m_buckets, State::m_slots, State::m_reciprocal, State::m_count, State::m_freeList, State::m_version,
+        State::m_firstOrderIndex, State::m_lastOrderIndex, State::m_comparer;
+
+    OrderedTable(int32_t capacity, EqualityComparerPtr<K> comparer) {
+        m_comparer = std::move(comparer);
+        if (capacity > 0) Initialize(capacity);
+    }
+
+    Entry<K, V>& At(int32_t slot) { return m_slots[static_cast<size_t>(slot)]; }
+    const Entry<K, V>& At(int32_t slot) const { return m_slots[static_cast<size_t>(slot)]; }
+    [[nodiscard]] int32_t SlotsTaken() const { return static_cast<int32_t>(m_slots.size()); }
+    void Touch() { m_version = Core::WrappingAdd(m_version, 1); }
+
+    void Initialize(int32_t capacity) { Resize(HashHelpers::GetPrime(capacity)); }
+
+    /// Every entry keeps its slot.
+    void Resize(int32_t size) {
+        std::vector<int32_t> buckets(static_cast<size_t>(size), LastIndex);
+        m_slots.reserve(buckets.size());
+        m_buckets = std::move(buckets);
+        m_reciprocal = UINT64_MAX / m_buckets.size() + 1;
+        Rechain();
+    }
+
+    /// Enters every live slot in buckets that are empty.
+    void Rechain() {
+        for (int32_t slot = 0; slot < SlotsTaken(); ++slot) {
+            if (At(slot).hashCode != UnusedHash)
+                At(slot).next = std::exchange(m_buckets[Bucket(At(slot).hashCode)], slot);
+        }
+    }
+
+    [[nodiscard]] int32_t FindEntry(const K& key) const {
+        return m_buckets.empty() ? LastIndex : Search(key, HashOf(key));
+    }
+
+    /// Gives the key's slot and whether it is new. Only then are the key and the value moved from.
+    std::pair<int32_t, bool> FindOrAppend(K& key, V& value, int32_t (*grownSize)(int32_t count)) {
+        if (m_buckets.empty()) Initialize(0);
+        const int32_t hash = HashOf(key);
+        if (const int32_t found = Search(key, hash); found != LastIndex) return {found, false};
+
+        if (m_freeList == LastIndex) {
+            if (m_count == Capacity()) Resize(grownSize(m_count));
+            m_slots.emplace_back();
+            m_freeList = m_count;
+        }
+        const int32_t slot = m_freeList;
+        Entry<K, V>& entry = At(slot);
+        entry.key = std::move(key);
+        entry.value = std::move(value);
+        entry.hashCode = hash;
+        m_freeList = std::exchange(entry.next, std::exchange(m_buckets[Bucket(hash)], slot));
+        Link(slot, m_lastOrderIndex, LastIndex);
+        ++m_count;
+        Touch();
+        return {slot, true};
+    }
+
+    /// Moves the key's entry into `removed`, so that what it held is destroyed only once the table is whole again.
+    bool Extract(const K& key, Entry<K, V>& removed) {
+        if (m_buckets.empty()) return false;
+        const int32_t hash = HashOf(key);
+        int32_t* link = &m_buckets[Bucket(hash)];
+        while (*link != LastIndex && !Matches(At(*link), key, hash)) link = &At(*link).next;
+        if (*link == LastIndex) return false;
+
+        const int32_t slot = std::exchange(*link, At(*link).next);
+        Unlink(slot);
+        removed = std::exchange(At(slot), {.next = m_freeList});
+        m_freeList = slot;
+        --m_count;
+        Touch();
+        return true;
+    }
+
+    /// Starts the slot numbers again at 0, keeping the memory.
+    void ForgetSlots() {
+        m_slots.clear();
+        m_count = 0;
+        m_freeList = m_firstOrderIndex = m_lastOrderIndex = LastIndex;
+    }
+
+    void RemoveAll() {
+        std::ranges::fill(m_buckets, LastIndex);
+        ForgetSlots();
+    }
+
+    /// Puts a slot into the order, between two neighbours of which either may be the end.
+    void Link(int32_t slot, int32_t previous, int32_t next) {
+        At(slot).previousOrder = previous;
+        At(slot).nextOrder = next;
+        After(previous) = slot;
+        Before(next) = slot;
+    }
+
+private:
+    [[nodiscard]] int32_t HashOf(const K& key) const {
+        if (std::is_same_v<V, NoValue> && IsNull(key)) return 0;  // A set does not show its comparer a null to hash.
+        return (m_comparer ? m_comparer->GetHashCode(key) : DefaultHash(key)) & Lower31BitMask;
+    }
+
+    /// The hash modulo the capacity, by two multiplications, which is exact for 31 bits.
+    [[nodiscard]] size_t Bucket(int32_t hash) const {
+        return ((m_reciprocal * static_cast<uint32_t>(hash) >> 32) + 1) * m_buckets.size() >> 32;
+    }
+
+    [[nodiscard]] bool Matches(const Entry<K, V>& entry, const K& key, int32_t hash) const {
+        return entry.hashCode == hash &&
+               (m_comparer ? m_comparer->Equals(entry.key, key) : DefaultEquals(entry.key, key));
+    }
+
+    [[nodiscard]] int32_t Search(const K& key, int32_t hash) const {
+        int32_t slot = m_buckets[Bucket(hash)];
+        while (slot != LastIndex && !Matches(At(slot), key, hash)) slot = At(slot).next;
+        return slot;
+    }
+
+    /// The order is a ring through `LastIndex`: after it comes the first slot, and before it the last.
+    int32_t& After(int32_t slot) { return slot == LastIndex ? m_firstOrderIndex : At(slot).nextOrder; }
+    int32_t& Before(int32_t slot) { return slot == LastIndex ? m_lastOrderIndex : At(slot).previousOrder; }
+
+    void Unlink(int32_t slot) {
+        After(At(slot).previousOrder) = At(slot).nextOrder;
+        Before(At(slot).nextOrder) = At(slot).previousOrder;
+    }
+
+    bool Move(int32_t slot, int32_t mark, Direction side) {
+        if (slot == LastIndex || slot == mark) return false;
+        Unlink(slot);
+        side == Direction::Forward ? Link(slot, mark, After(mark)) : Link(slot, Before(mark), mark);
+        return true;
+    }
+
+    bool MoveBeside(const K& keyToMove, const K& mark, Direction side) {
+        const int32_t slot = FindEntry(keyToMove);
+        const int32_t markSlot = FindEntry(mark);
+        return markSlot != LastIndex && Move(slot, markSlot, side);
+    }
+};
+
+/// A walk along a table's order. It knows only the slot that it visits next, and shows each entry through `Project`.
+template <class Table, Direction Way, class Project>
+class OrderedWalk {
+public:
+    explicit OrderedWalk(Table& table) : m_table(&table), m_index(Start()) {}
+
+    /// Yields nothing when the key is missing.
+    template <class K>
+    OrderedWalk(Table& table, const K& startingKey) : m_table(&table), m_index(table.FindEntry(startingKey)) {}
+
+    bool MoveNext() {
+        CheckVersion();
+        if (m_index < 0) {
+            m_index = InvalidIndex;
+            return false;
+        }
+        m_entry = &m_table->At(m_index);
+        m_index = Way == Direction::Forward ? m_entry->nextOrder : m_entry->previousOrder;
+        return true;
+    }
+
+    /// Only right after a step that answered true.
+    decltype(auto) Current() const { return Project()(*m_entry); }
+
+    void Reset() {
+        CheckVersion();
+        m_index = Start();
+    }
+
+    /// A walk counts as not begun while the first entry is the one that it visits next.
+    [[nodiscard]] bool IsUnderWay() const { return m_index != Start() && m_index != InvalidIndex; }
+
+private:
+    [[nodiscard]] int32_t Start() const {
+        return Way == Direction::Forward ? m_table->m_firstOrderIndex : m_table->m_lastOrderIndex;
+    }
+
+    void CheckVersion() const {
+        if (m_version != m_table->m_version || m_epoch != m_table->m_epoch) ThrowEnumFailedVersion();
+    }
+
+    Table* m_table;
+    int32_t m_index;
+    int32_t m_version = m_table->m_version;
+    uint32_t m_epoch = m_table->m_epoch;
+    decltype(&m_table->At(0)) m_entry = nullptr;
+};
+
+/// A walk that keeps a copy of its current item, which is the default one before the first step and after the last.
+template <class Walk, class Item, bool CanReset>
+class OrderedEnumerator {
+public:
+    explicit OrderedEnumerator(Walk walk) : m_walk(walk) {}
+
+    bool MoveNext() {
+        const bool isOnItem = m_walk.MoveNext();
+        m_current = isOnItem ? Item(m_walk.Current()) : Item();
+        return isOnItem;
+    }
+
+    [[nodiscard]] const Item& Current() const { return m_current; }
+    [[nodiscard]] bool IsUnderWay() const { return m_walk.IsUnderWay(); }
+
+    /// Back to the start of the whole order, wherever the walk began. A set's walk refuses.
+    void Reset() {
+        if (!CanReset) throw Core::NotSupportedError("");
+        m_walk.Reset();
+        m_current = Item();
+    }
+
+private:
+    Walk m_walk;
+    Item m_current{};
+};
+
+struct ProjectKey {
+    const auto& operator()(const auto& entry) const { return entry.key; }
+};
+
+}  // namespace Tovel::Collections::Internals
