@@ -9,7 +9,10 @@ MATCHER_P3(IsAt, x, y, z, "") { return glm::distance(Host::Vector3(arg), Host::V
 /// A screen of 540 by 960 with a canvas on which a unit is a pixel.
 class EffectsTest : public ScreenTest {
 protected:
-    EffectsTest() { Host::Screen::SetSize(540, 960); }
+    EffectsTest() {
+        Host::Screen::SetSize(540, 960);
+        Host::Canvases::Update();
+    }
 
     /// An object on the canvas with these components, given as the members of a JSON object, and these children.
     Object Add(const std::string& components, const std::string& children = "") const {

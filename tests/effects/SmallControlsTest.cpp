@@ -7,6 +7,7 @@
 #include "host/rendering/Renderer.h"
 
 #include "effects/EffectsTest.h"
+#include "support/ViewTest.h"
 
 namespace Framework::Logic::UI {
 namespace {
@@ -128,10 +129,12 @@ TEST_F(SmallControlsTest, LoadingRowsGrowAsTheyScrollIntoView) {
     }
 }
 
-TEST_F(SmallControlsTest, AGroupOfCloudsIsScatteredAndDrifts) {
-    const Object object = Add(R"("ChapterMapCloudMoveGroup": {"Clouds": ["Cloud", null], "RandomPosOffsetMin": [5, 7],
-                                                              "RandomPosOffsetMax": [5, 7]})",
-                              R"({"name": "Cloud", "components": {"RectLayout": {}}})");
+using CloudGroupTest = ViewTest;
+
+TEST_F(CloudGroupTest, AGroupOfCloudsIsScatteredAndDrifts) {
+    const Object object = Spawn(R"({"name": "Sky", "components": {"RectLayout": {}, "ChapterMapCloudMoveGroup": {
+            "Clouds": ["Cloud", null], "RandomPosOffsetMin": [5, 7], "RandomPosOffsetMax": [5, 7]}},
+        "children": [{"name": "Cloud", "components": {"RectLayout": {}}}]})", view->m_layerObjects[0]);
     RunFor(1s);
     object->GetComponent<ChapterMapCloud::ChapterMapCloudMoveGroup>()->ClearChildList();
     RunFor(1s);

@@ -35,7 +35,7 @@ void UISortOrder::OnStart() {
 void UISortOrder::OnFrame() {
     // A canvas that followed itself would rise without end.
     const auto followed = TargetCanvas();
-    if (!followed || followed == canvas || curOrder() == followed->sortingOrder + orderOffset) return;
+    if (!followed || followed == canvas || _cur_order == followed->sortingOrder + orderOffset) return;
     _cur_order = followed->sortingOrder + orderOffset;
     UpdateSortOrder();
 }
