@@ -22,7 +22,8 @@ public:
     float fScrollSpeedX = 0;
     float fScrollSpeedY = 0;
 
-    /// With 0 the speed is for each second. Otherwise it is for each step, times the curve at the host's time over this.
+    /// With 0 the speed is for each second. Otherwise it is for each step, times the curve at the host's time over
+    /// this.
     float fDurationTime = 0;
     Host::AnimationCurve scrollCurve = Host::AnimationCurve::Linear(0, 0, 1, 1);
 

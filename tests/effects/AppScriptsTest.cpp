@@ -1,11 +1,10 @@
 #include "app/AndroidUtil.h"
 #include "app/ModelTest.h"
 #include "app/RevarUvAnimation.h"
+#include "effects/EffectsTest.h"
 #include "host/platform/PlatformBridge.h"
 #include "host/rendering/Renderer.h"
 #include "host/system/Settings.h"
-
-#include "effects/EffectsTest.h"
 
 namespace {
 
@@ -60,9 +59,12 @@ TEST_F(AppScriptsTest, TexturesScrollOnTheRenderersOwnMaterials) {
 TEST_F(AppScriptsTest, TheModelViewerFollowsKeysDragsAndTheWheel) {
     const Object models = Spawn(R"({"name": "Parent", "children": [{"name": "A"}, {"name": "B"},
         {"name": "C", "components": {"Transform": {"localPosition": [7, 0, 0]}}}]})");
-    const Object camera = Spawn(R"({"name": "Camera", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 120}}})");
-    const auto viewer = Add(R"("ModelTest": {"m_textCount": "Count", "m_textName": "Name"})",
-        R"({"name": "Count", "components": {"Text": {}}}, {"name": "Name", "components": {"Text": {}}})")->GetComponent<ModelTest>();
+    const Object camera =
+        Spawn(R"({"name": "Camera", "tag": "MainCamera", "components": {"Camera": {"fieldOfView": 120}}})");
+    const auto viewer =
+        Add(R"("ModelTest": {"m_textCount": "Count", "m_textName": "Name"})",
+            R"({"name": "Count", "components": {"Text": {}}}, {"name": "Name", "components": {"Text": {}}})")
+            ->GetComponent<ModelTest>();
     viewer->cameraNode = camera;
     const auto shown = [&] { return viewer->m_textCount->GetText() + viewer->m_textName->GetText(); };
     PressKey(Host::Key::UpArrow);
@@ -87,7 +89,8 @@ TEST_F(AppScriptsTest, TheModelViewerFollowsKeysDragsAndTheWheel) {
 }
 
 TEST_F(AppScriptsTest, TheModelViewerDoesNothingWithoutModels) {
-    const auto viewer = Add(R"("Text": {}, "ModelTest": {"m_textCount": ".", "cameraNode": "."})")->GetComponent<ModelTest>();
+    const auto viewer =
+        Add(R"("Text": {}, "ModelTest": {"m_textCount": ".", "cameraNode": "."})")->GetComponent<ModelTest>();
     PressKey(Host::Key::DownArrow);
     viewer->ToPrevModel();
     EXPECT_EQ(viewer->m_textCount->GetText(), "");

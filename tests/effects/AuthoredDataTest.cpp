@@ -90,7 +90,8 @@ TEST_F(AuthoredDataTest, AComponentReferenceGivesItsComponentAndReleasesAllItToo
                               {"Bare.template.json", R"({"name": "Bare"})"},
                               {"Gold.asset.json", R"({"$type": "Material", "shader": "gold"})"}};
     const auto spawner = Spawn(R"({"name": "Chest", "components": {
-        "Spawner": {"item": "Coin.template.json", "material": "Gold.asset.json"}}})")->GetComponent<Spawner>();
+        "Spawner": {"item": "Coin.template.json", "material": "Gold.asset.json"}}})")
+                             ->GetComponent<Spawner>();
     const auto material = spawner->material.LoadAssetAsync();
     const auto original = spawner->item.LoadAssetAsync();
     const auto instance = spawner->item.InstantiateAsync(spawner->Owner());

@@ -16,7 +16,8 @@ protected:
 
     /// An object on the canvas with these components, given as the members of a JSON object, and these children.
     Object Add(const std::string& components, const std::string& children = "") const {
-        return Spawn(R"({"name": "It", "components": {)" + components + R"(}, "children": [)" + children + "]}", canvas);
+        return Spawn(R"({"name": "It", "components": {)" + components + R"(}, "children": [)" + children + "]}",
+                     canvas);
     }
 
     /// The graphic's vertices after a frame.

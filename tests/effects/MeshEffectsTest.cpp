@@ -3,9 +3,8 @@
 #include "Framework/Runtime/Logic/UI/CustomTextHelper.h"
 #include "Framework/Runtime/Logic/UI/OutlineEx.h"
 #include "app/_Art/Shaders/UI/ArtEffects.h"
-#include "host/graphics/ImageCodec.h"
-
 #include "effects/EffectsTest.h"
+#include "host/graphics/ImageCodec.h"
 
 namespace Framework::Logic::UI {
 namespace {
@@ -40,7 +39,8 @@ TEST_F(MeshEffectsTest, GradientAndSpacingGoByCharacterAndLine) {
 
 TEST_F(MeshEffectsTest, UnderlinesCoverTheirRangesLineByLine) {
     using Ranges = std::vector<CustomTextHelper::IndexRange>;
-    const Object object = AddText("ab\\n\\ncd\\nef", R"("CustomTextHelper": {"useUnderline": true, "lineHeight": 2})", 0, 30);
+    const Object object =
+        AddText("ab\\n\\ncd\\nef", R"("CustomTextHelper": {"useUnderline": true, "lineHeight": 2})", 0, 30);
     const auto helper = object->GetComponent<CustomTextHelper>();
     const Host::TextGenerator& generator = object->GetComponent<Host::Text>()->Generator();
     const std::pair<Ranges, Ranges> cases[] = {
@@ -111,10 +111,12 @@ TEST_F(MeshEffectsTest, OnlyTheFrameworksRampDriverKeepsWritingItsFloats) {
 TEST_F(MeshEffectsTest, UnderlinesAndMirrorsReachTheScreen) {
     Add(R"("RectLayout": {"stretch": [0, 0, 0, 0]}, "Image": {"color": "#304058"})");
     AddText("Gradient 渐变", R"("CustomTextHelper": {"useGradientColor": true, "gradientColor1": "#FFF080",
-            "gradientColor2": "#FFF080", "gradientColor3": "#FF3010", "gradientColor4": "#FF3010"})", 360);
+            "gradientColor2": "#FFF080", "gradientColor3": "#FF3010", "gradientColor4": "#FF3010"})",
+            360);
     AddText("Spaced out\\nlines", R"("CustomTextHelper": {"useAlign": true, "wordSpace": 14, "lineSpace": -20})", 280);
     const Object underlined = AddText("Under 下划线\\nlined", R"("CustomTextHelper": {"useUnderline": true,
-                                      "lineHeight": 4, "lineColor": "#40FF80"})", 110);
+                                      "lineHeight": 4, "lineColor": "#40FF80"})",
+                                      110);
     AddText("Outlined 描边", R"("CustomOutLine": {"effectColor": "#A02000", "effectDistance": [1.5, -1]})", -40);
     Host::Texture wing(100, 100);
     for (int32_t y = 0; y < 100; ++y) {

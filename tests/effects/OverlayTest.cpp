@@ -1,10 +1,9 @@
 #include "Framework/Runtime/Basic/Tools/GUIGM/GMDebugPage.h"
 #include "Framework/Runtime/Basic/Tools/GUIGM/GMFunctionPage.h"
+#include "effects/EffectsTest.h"
 #include "host/debug/DebugGui.h"
 #include "host/debug/DebugPanel.h"
 #include "host/ui/Button.h"
-
-#include "effects/EffectsTest.h"
 
 namespace {
 
@@ -90,7 +89,8 @@ TEST_F(OverlayTest, BothPagesAreUsedByPointer) {
     EXPECT_THROW(GMFunctionPage::AddFunction("加金币", {}), Core::ArgumentError);
     GMDebugPage::Console("■ 第一条", LogLevel::Error);
     for (int line = 0; line < 40; ++line) GMDebugPage::Console(Core::Format("战斗日志 line {0}", line), LogLevel::Info);
-    GMDebugPage::Console("■ 警告: a message that is long enough to go on in a second line of the view", LogLevel::Warning);
+    GMDebugPage::Console("■ 警告: a message that is long enough to go on in a second line of the view",
+                         LogLevel::Warning);
 
     Open();
     KeepPicture("overlay-log");

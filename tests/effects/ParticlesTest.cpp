@@ -2,10 +2,9 @@
 
 #include "Framework/Runtime/Logic/Modules/ParticleSystemExpand.h"
 #include "Framework/Runtime/Logic/UI/UIParticleSystem/UIParticleSystem.h"
+#include "effects/EffectsTest.h"
 #include "host/loop/Time.h"
 #include "host/math/Random.h"
-
-#include "effects/EffectsTest.h"
 
 namespace {
 
@@ -15,9 +14,9 @@ using Host::Vector2;
 class ParticlesTest : public EffectsTest {
 protected:
     Object AddParticles(const std::string& system, const std::string& graphic = "", const std::string& renderer = "") {
-        const Object object = Add(Core::Format(
-            R"("ParticleSystem": {{{0}}}, "UIParticleSystem": {{{1}}}, "ParticleSystemRenderer": {{{2}}})", system,
-            graphic, renderer));
+        const Object object = Add(
+            Core::Format(R"("ParticleSystem": {{{0}}}, "UIParticleSystem": {{{1}}}, "ParticleSystemRenderer": {{{2}}})",
+                         system, graphic, renderer));
         particles = object->GetComponent<ParticleSystem>();
         return object;
     }

@@ -6,10 +6,9 @@
 #include "Framework/Runtime/Logic/Component/RotationCtrl/RotationCtrl.h"
 #include "Framework/Runtime/Logic/Component/Skeleton/BoneFollowHelper.h"
 #include "Framework/Runtime/Logic/Entity/EntityBody.h"
+#include "effects/EffectsTest.h"
 #include "host/assets/Resources.h"
 #include "host/system/Diagnostics.h"
-
-#include "effects/EffectsTest.h"
 
 namespace Framework::Logic::Component {
 namespace {
@@ -27,8 +26,11 @@ TEST_F(SceneComponentsTest, BodiesGiveTheirAnchors) {
     const auto body = object->GetComponent<MemberBody>();
     body->SetRoot(canvas->GetTransform());
     using enum MemberBodyPosType;
-    const std::pair<MemberBodyPosType, std::string> cases[] = {{Foot, "Canvas"}, {RootParent, "It"},
-        {WeaponLeftTail, "Tail"}, {WeaponRightTail, "Center"}, {MemberBodyPosType{104}, "Center"}};
+    const std::pair<MemberBodyPosType, std::string> cases[] = {{Foot, "Canvas"},
+                                                               {RootParent, "It"},
+                                                               {WeaponLeftTail, "Tail"},
+                                                               {WeaponRightTail, "Center"},
+                                                               {MemberBodyPosType{104}, "Center"}};
     for (const auto& [type, name] : cases) EXPECT_EQ(body->GetTransform(type)->Name(), name);
     const auto weapon = object->GetComponent<::WeaponBody>();
     EXPECT_EQ(weapon->GetTransform(::WeaponBodyPosType::Tail)->Name(), "Tail");
@@ -40,12 +42,14 @@ TEST_F(SceneComponentsTest, BodiesGiveTheirAnchors) {
 }
 
 TEST_F(SceneComponentsTest, AWeaponsAnimationRaisesItsEventsUntilStopped) {
-    const Object object = Add(R"("WeaponBody": {"m_animator": "."}, "Animator": {"controller": {"states": [{"name": "Idle"},
+    const Object object =
+        Add(R"("WeaponBody": {"m_animator": "."}, "Animator": {"controller": {"states": [{"name": "Idle"},
         {"name": "Swing", "loop": true, "events": [{"time": 0, "method": "Listen", "text": "lift"},
                                                    {"time": 0.5, "method": "Listen", "text": "hit"}],
          "scale": {"keys": [{"value": 1}, {"time": 1, "value": 2}]}}]}})");
     std::string heard;
-    AnimatorListen::Get(object)->onListen.Add([&](Object from, const std::string& text) { heard += from->name + text + " "; });
+    AnimatorListen::Get(object)->onListen.Add(
+        [&](Object from, const std::string& text) { heard += from->name + text + " "; });
     const auto weapon = object->GetComponent<::WeaponBody>();
     weapon->PlayAnimation("Swing");
     weapon->SetAnimatorSpeed(2);
@@ -101,8 +105,9 @@ TEST_F(SceneComponentsTest, RenderersAreSortedAndMeshesLogged) {
 TEST_F(SceneComponentsTest, ObjectsTurnAsAuthored) {
     Spawn(R"({"name": "Camera", "tag": "MainCamera", "components": {"Camera": {}, "RotationCtrl": {}}})");
     const Object facing = Add(R"("AlwaysRotateToCamera": {})");
-    const Object ring = Add(R"("GuardBallGroup": {"m_radius": 2, "m_rotationSpeed": 30, "debuglayout": true})",
-        R"({"name": "0"}, {"name": "-", "active": false}, {"name": "1"}, {"name": "2"}, {"name": "3"})");
+    const Object ring =
+        Add(R"("GuardBallGroup": {"m_radius": 2, "m_rotationSpeed": 30, "debuglayout": true})",
+            R"({"name": "0"}, {"name": "-", "active": false}, {"name": "1"}, {"name": "2"}, {"name": "3"})");
     const Object arrow = Add(R"("RectLayout": {}, "DirToAngle": {"root": ".", "Dir": [-1, 1]})");
     arrow->GetComponent<DirToAngle>()->ToAngle();
     RunFor(1s);
@@ -196,7 +201,8 @@ TEST_F(SkeletonTest, TheGivenSlotsAreReplacedAndRepacked) {
 
 TEST_F(SkeletonTest, BadNamesAreErrorsThatChangeNothing) {
     dresser->ClearSkin();
-    EXPECT_THAT(FailureOf([&] { dresser->Apply({Info("red.png", "hat"), Info("red.png", "tail")}); }), HasSubstr("\"tail\""));
+    EXPECT_THAT(FailureOf([&] { dresser->Apply({Info("red.png", "hat"), Info("red.png", "tail")}); }),
+                HasSubstr("\"tail\""));
     EXPECT_THAT(FailureOf([&] { dresser->Apply({Info("red.png", "hat", "other")}); }), HasSubstr("\"other\""));
     EXPECT_THAT(FailureOf([&] { dresser->Apply({Info("huge.png", "hat")}); }), HasSubstr("1024"));
     dresser->SetSkinName("skin_9");

@@ -3,10 +3,10 @@
 #include "Framework/Runtime/Logic/UI/Chat/ChatInputCtrl.h"
 #include "Framework/Runtime/Logic/UI/Chat/ChatItem_LoadingView.h"
 #include "Framework/Runtime/Logic/UI/UILoadingCtrl.h"
+#include "effects/EffectsTest.h"
 #include "host/loop/Time.h"
 #include "host/rendering/Renderer.h"
 
-#include "effects/EffectsTest.h"
 #include "support/ViewTest.h"
 
 namespace Framework::Logic::UI {
@@ -90,7 +90,8 @@ TEST_F(SmallControlsTest, SortingFollowsTheHostCanvas) {
 }
 
 TEST_F(SmallControlsTest, TheChatInputReportsFocusAndTheEndOfEditing) {
-    const Object object = Add(R"("Text": {}, "InputField": {"textComponent": "."}, "ChatInputCtrl": {"MainInput": "."})");
+    const Object object =
+        Add(R"("Text": {}, "InputField": {"textComponent": "."}, "ChatInputCtrl": {"MainInput": "."})");
     const auto chat = object->GetComponent<Chat::ChatInputCtrl>();
     std::string heard;
     chat->OnInputFocus = [&](bool focus) { heard += focus ? "in " : "out "; };
@@ -105,13 +106,14 @@ TEST_F(SmallControlsTest, TheChatInputReportsFocusAndTheEndOfEditing) {
 
 TEST_F(SmallControlsTest, LoadingRowsGrowAsTheyScrollIntoView) {
     const std::tuple<std::string, float, float> cases[] = {
-        {"ScrollListBottomLoadingItem", -30, 100}, {"ScrollListBottomLoadingItem", -760, 40},
+        {"ScrollListBottomLoadingItem", -30, 100},  {"ScrollListBottomLoadingItem", -760, 40},
         {"UIGuildListBottomLoadingItem", -760, 40}, {"ChatItem_LoadingView", 125, 0},
-        {"ChatItem_LoadingView", 40, 60}, {"ChatItem_LoadingView", -400, 100}};
+        {"ChatItem_LoadingView", 40, 60},           {"ChatItem_LoadingView", -400, 100}};
     for (const auto& [kind, top, size] : cases) {
         const Object list = Add(R"("RectLayout": {"sizeDelta": [300, 800]}, "ListView": {})",
                                 R"({"name": "Row", "components": {"ListItem": {},
-            "RectLayout": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}, ")" + kind +
+            "RectLayout": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}, ")" +
+                                    kind +
                                     R"(": {"RotateRTF": "Spin", "ScaleRTF": "Spin", "ObjLoading": "Spin"}},
             "children": [{"name": "Spin", "components": {"RectLayout": {}}}]})");
         const auto row = list->GetComponentInChildren<ScrollListUI::LoadingRow>();
@@ -134,7 +136,8 @@ using CloudGroupTest = ViewTest;
 TEST_F(CloudGroupTest, AGroupOfCloudsIsScatteredAndDrifts) {
     const Object object = Spawn(R"({"name": "Sky", "components": {"RectLayout": {}, "ChapterMapCloudMoveGroup": {
             "Clouds": ["Cloud", null], "RandomPosOffsetMin": [5, 7], "RandomPosOffsetMax": [5, 7]}},
-        "children": [{"name": "Cloud", "components": {"RectLayout": {}}}]})", view->m_layerObjects[0]);
+        "children": [{"name": "Cloud", "components": {"RectLayout": {}}}]})",
+                                view->m_layerObjects[0]);
     RunFor(1s);
     object->GetComponent<ChapterMapCloud::ChapterMapCloudMoveGroup>()->ClearChildList();
     RunFor(1s);

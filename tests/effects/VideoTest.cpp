@@ -1,9 +1,8 @@
 #include <theora/theoraenc.h>
 
 #include "Framework/Runtime/Logic/UI/CustomVideoPlayer.h"
-#include "host/ui/Image.h"
-
 #include "effects/EffectsTest.h"
+#include "host/ui/Image.h"
 
 namespace {
 
@@ -129,7 +128,8 @@ TEST_F(VideoTest, WhatCannotBePlayedReportsFailureOnce) {
         EXPECT_THAT(std::exchange(codes, {}), ElementsAre(1));
         video->DeInit();
     };
-    for (const std::string& bytes : {flipped, pageMissing, clip.substr(0, lastPage), std::string(99, 'x'), std::string()}) {
+    for (const std::string& bytes :
+         {flipped, pageMissing, clip.substr(0, lastPage), std::string(99, 'x'), std::string()}) {
         Package("bad.ogv", bytes);
         expectFailure("bad.ogv");
     }

@@ -16,7 +16,9 @@ auto* FindPort(Ports& ports, std::string_view name, PortDirection direction) {
 VELKO_DESCRIBE(Node, Asset) {}
 VELKO_DESCRIBE(NodeGraph, Asset) { VELKO_FIELDS(nodes, connections); }
 
-const NodePort* Node::GetInputPort(std::string_view port) const { return FindPort(m_ports, port, PortDirection::Input); }
+const NodePort* Node::GetInputPort(std::string_view port) const {
+    return FindPort(m_ports, port, PortDirection::Input);
+}
 
 const NodePort* Node::GetOutputPort(std::string_view port) const {
     return FindPort(m_ports, port, PortDirection::Output);

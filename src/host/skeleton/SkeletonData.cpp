@@ -8,7 +8,8 @@ namespace {
 template <class Items, class NameOf>
 int32_t IndexOf(const Items& items, std::string_view kind, std::string_view name, NameOf nameOf) {
     const auto found = std::ranges::find(items, name, nameOf);
-    if (found == items.end()) throw Core::KeyNotFoundError(Core::Format("The skeleton has no {0} \"{1}\".", kind, name));
+    if (found == items.end())
+        throw Core::KeyNotFoundError(Core::Format("The skeleton has no {0} \"{1}\".", kind, name));
     return static_cast<int32_t>(found - items.begin());
 }
 

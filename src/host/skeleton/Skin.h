@@ -50,7 +50,8 @@ public:
     void Clear() { m_attachments.clear(); }
 
     /// A copy whose pictures lie, `padding` pixels apart, in one new square texture, with a copy of `source` that shows
-    /// it. Attachments that draw nothing are kept. Pictures that do not fit into `largestSide` are an `OutOfRangeError`.
+    /// it. Attachments that draw nothing are kept. Pictures that do not fit into `largestSide` are an
+    /// `OutOfRangeError`.
     [[nodiscard]] Repacked Repack(const std::shared_ptr<Material>& source, int32_t largestSide, int32_t padding) const;
 
     std::string name;

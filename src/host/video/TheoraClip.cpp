@@ -92,7 +92,9 @@ struct TheoraClip::Decoder {
     }
 
     [[nodiscard]] size_t Frames() const { return packets.size() - HeaderPackets; }
-    [[nodiscard]] double FramesPerSecond() const { return static_cast<double>(info.fps_numerator) / info.fps_denominator; }
+    [[nodiscard]] double FramesPerSecond() const {
+        return static_cast<double>(info.fps_numerator) / info.fps_denominator;
+    }
 
     std::vector<Core::Bytes> packets;
     th_info info;
@@ -106,8 +108,9 @@ TheoraClip::TheoraClip(Core::ByteView file) : m_decoder(std::make_unique<Decoder
     Require(m_decoder->packets.size() > HeaderPackets, "The video has no pictures.");
     m_decoder->ReadHeaders();
     const th_info& info = m_decoder->info;
-    Require(std::min(info.pic_width, info.pic_height) > 0 && std::max(info.frame_width, info.frame_height) <= LargestSide,
-            "The video's pictures are empty or too large.");
+    Require(
+        std::min(info.pic_width, info.pic_height) > 0 && std::max(info.frame_width, info.frame_height) <= LargestSide,
+        "The video's pictures are empty or too large.");
     m_decoder->Rewind();
 }
 
@@ -138,7 +141,8 @@ void TheoraClip::DrawInto(Texture& target) const {
         return static_cast<int32_t>(start) + (2 * place + 1) * static_cast<int32_t>(length) / (2 * places);
     };
     std::vector<int32_t> columns;
-    for (int32_t x = 0; x < target.Width(); ++x) columns.push_back(nearest(x, target.Width(), info.pic_x, info.pic_width));
+    for (int32_t x = 0; x < target.Width(); ++x)
+        columns.push_back(nearest(x, target.Width(), info.pic_x, info.pic_width));
 
     auto pixel = target.Pixels().begin();
     for (int32_t y = target.Height() - 1; y >= 0; --y) {

@@ -18,7 +18,8 @@ void DrawEdges(const Host::Bounds& box, Host::Quaternion rotation, const Colors&
         return box.center + rotation * (round[index % 4] * box.extents);
     };
     for (const float y : {-1.0F, 1.0F}) {
-        for (size_t edge = 0; edge < 4; ++edge) VLog::DrawLine(corner(edge, y), corner(edge + 1, y), faces[edge], duration);
+        for (size_t edge = 0; edge < 4; ++edge)
+            VLog::DrawLine(corner(edge, y), corner(edge + 1, y), faces[edge], duration);
     }
     for (size_t edge = 0; edge < 4; ++edge) VLog::DrawLine(corner(edge, -1), corner(edge, 1), uprights[edge], duration);
 }
@@ -31,7 +32,8 @@ void DrawBounds(const Host::Bounds& bounds, float duration) {
     DrawEdges(bounds, {1, 0, 0, 0}, BlueRedYellowMagenta, WhiteGreyGreenCyan, duration);
 }
 
-void DrawBox(Host::Vector3 position, Host::Quaternion rotation, Host::Vector3 scale, Host::Color color, float duration) {
+void DrawBox(Host::Vector3 position, Host::Quaternion rotation, Host::Vector3 scale, Host::Color color,
+             float duration) {
     const Colors plain{color, color, color, color};
     DrawEdges({position, scale / 2.0F}, rotation, plain, plain, duration);
 }

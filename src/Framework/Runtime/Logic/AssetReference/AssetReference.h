@@ -69,7 +69,9 @@ struct ComponentReference : AssetReference {
 
 private:
     static Host::Ref<Host::SceneObject> ObjectOf(Host::Ref<Host::SceneObject> instance) { return instance; }
-    static Host::Ref<Host::SceneObject> ObjectOf(const std::shared_ptr<Host::Template>& loaded) { return loaded->Root(); }
+    static Host::Ref<Host::SceneObject> ObjectOf(const std::shared_ptr<Host::Template>& loaded) {
+        return loaded->Root();
+    }
 
     static void ReleaseSource(const Host::OperationHandle& source) {
         if (source.IsValid()) Host::AssetDelivery::Release(source);

@@ -14,9 +14,22 @@ struct Display {
 };
 
 Display DisplayOf(int32_t type) {
-    static constexpr auto all = std::to_array<Display>({
-        {"攻击"}, {"攻击", true}, {"血量"}, {"血量", true}, {"血上限"}, {"血上限", true}, {"经验"}, {"贝壳"}, {"技能"},
-        {"防御"}, {"防御", true}, {"玩家金币"}, {"营地回复血量"}, {"攻击", true}, {"血上限", true}, {"防御", true}});
+    static constexpr auto all = std::to_array<Display>({{"攻击"},
+                                                        {"攻击", true},
+                                                        {"血量"},
+                                                        {"血量", true},
+                                                        {"血上限"},
+                                                        {"血上限", true},
+                                                        {"经验"},
+                                                        {"贝壳"},
+                                                        {"技能"},
+                                                        {"防御"},
+                                                        {"防御", true},
+                                                        {"玩家金币"},
+                                                        {"营地回复血量"},
+                                                        {"攻击", true},
+                                                        {"血上限", true},
+                                                        {"防御", true}});
     return type >= 0 && type < std::ssize(all) ? all[static_cast<size_t>(type)] : Display();
 }
 

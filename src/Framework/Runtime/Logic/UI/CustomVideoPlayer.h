@@ -8,8 +8,8 @@
 
 namespace Framework::Logic::UI {
 
-/// Plays a packaged video into a texture, with the host's player on its object. Its owner calls `SetPlayAct` and `Init`,
-/// `PlayVideo` once it is prepared, and `DeInit` when done. Without a player or a path, `Init` only logs.
+/// Plays a packaged video into a texture, with the host's player on its object. Its owner calls `SetPlayAct` and
+/// `Init`, `PlayVideo` once it is prepared, and `DeInit` when done. Without a player or a path, `Init` only logs.
 class CustomVideoPlayer final : public Logic::Component::CustomBehaviour {
     VELKO_CLASS(CustomVideoPlayer);
 

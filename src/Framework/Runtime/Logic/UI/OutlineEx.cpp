@@ -13,7 +13,8 @@ namespace {
 using Host::Vector2;
 
 struct Edge {
-    Edge(const Host::Vertex& from, const Host::Vertex& to) : along(to.position - from.position), uv(to.uv0 - from.uv0) {}
+    Edge(const Host::Vertex& from, const Host::Vertex& to)
+        : along(to.position - from.position), uv(to.uv0 - from.uv0) {}
 
     [[nodiscard]] bool HasLength() const { return glm::length(along) > 1e-5F; }
     [[nodiscard]] float Flatness() const { return HasLength() ? std::abs(along.x) / glm::length(along) : 0; }

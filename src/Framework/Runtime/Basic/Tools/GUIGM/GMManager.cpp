@@ -42,7 +42,8 @@ void GMManager::OnDebugGui() {
 void GMManager::RenderToggleWindow() {
     const auto [x, y, width, height] = gmButtonRect;
     Gui::Box({0, 0, width, height});
-    if (Gui::Button(isGMActive ? "关闭GM" : "开启GM", Host::Rect{(width - 280) / 2, (height - 120) / 2, 280, 120}, 50)) {
+    if (Gui::Button(isGMActive ? "关闭GM" : "开启GM", Host::Rect{(width - 280) / 2, (height - 120) / 2, 280, 120},
+                    50)) {
         isGMActive = !isGMActive;
         if (isGMActive) std::ranges::for_each(std::vector(pages), &GMPage::RefreshPage);
     }
