@@ -102,6 +102,7 @@ TEST_F(SmallControlsTest, TheChatInputReportsFocusAndTheEndOfEditing) {
     EXPECT_EQ(chat->LastTouchScreenKeyboardStatus(), Host::KeyboardStatus::Done);
     Click(object);
     EXPECT_EQ(heard, "in hi out in in ");
+    chat->OnEndEdit = {};
 }
 
 TEST_F(SmallControlsTest, LoadingRowsGrowAsTheyScrollIntoView) {
