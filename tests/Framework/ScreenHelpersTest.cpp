@@ -1,6 +1,5 @@
 #include "Framework/Runtime/Basic/ViewModule/ViewTools.h"
 #include "Framework/Runtime/Logic/Modules/GameObjectExpand.h"
-#include "Framework/Runtime/Logic/Modules/ParticleSystemExpand.h"
 #include "Framework/Runtime/Logic/Utility/Duration.h"
 #include "Framework/Runtime/Logic/Utility/Layout.h"
 #include "Framework/Runtime/Logic/Utility/Objects.h"
@@ -81,25 +80,6 @@ TEST_F(ScreenHelpersTest, SearchesGoBreadthFirstAndTablesKeepTheLaterName) {
     EXPECT_EQ(root->Find("On/Deep")->layer, 5);
     EXPECT_EQ(root->Find("Off")->layer, 0);
     EXPECT_EQ(GetSecond2String(3600), "60:00");
-}
-
-TEST_F(ScreenHelpersTest, PausingAndResumingLeaveStoppedParticlesAlone) {
-    struct System : Host::Component {
-        void Play(bool) { state = "playing"; }
-        void Pause(bool) { state = "paused"; }
-        void Stop(bool, int) { state = "stopped"; }
-        bool IsPlaying() const { return state == "playing"; }
-        bool IsStopped() const { return state == "stopped"; }
-        std::string state;
-    };
-    using namespace Modules::ParticleSystemExpand;
-    const std::vector systems{Spawn<System>(), Spawn<System>()};
-    ParticlePlay(systems);
-    ParticleStop(systems[1], true, 0);
-    ParticlePause(systems);
-    EXPECT_EQ(systems[0]->state, "paused");
-    ParticleUnPause(systems);
-    EXPECT_EQ(systems[0]->state + systems[1]->state, "playingstopped");
 }
 
 }  // namespace

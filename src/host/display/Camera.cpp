@@ -13,7 +13,7 @@
 namespace Host {
 
 VELKO_DESCRIBE(Camera, Component) {
-    VELKO_FIELDS(orthographic, orthographicSize, fieldOfView, backgroundColor, targetTexture);
+    VELKO_FIELDS(orthographic, orthographicSize, fieldOfView, depthTexture, backgroundColor, targetTexture);
 }
 
 Ref<Camera> Camera::Main() {

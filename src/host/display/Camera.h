@@ -34,6 +34,7 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view.
     float fieldOfView = 60;      ///< Vertical, in degrees.
+    bool depthTexture = false;   ///< Whether shaders are to be given the depth of what it sees.
     Color backgroundColor = Color::Black();
     std::shared_ptr<RenderTexture> targetTexture;
 };

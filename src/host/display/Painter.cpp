@@ -7,6 +7,7 @@
 
 #include "core/Console.h"
 #include "core/Numbers.h"
+#include "core/ScopeExit.h"
 
 namespace Host {
 namespace {
@@ -92,6 +93,15 @@ void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch, flo
         }
         uv = glm::clamp(uv, 0.0F, 1.0F);
     }
+    if (batch.clip) {
+        const glm::ivec4 edges(batch.clip->x, height - batch.clip->Max().y, batch.clip->Size());
+        const SDL_Rect clip{edges.x, edges.y, edges.z, edges.w};
+        if (SDL_RectEmpty(&clip)) return;
+        SDL_RenderSetClipRect(Renderer(), &clip);
+    }
+    const Core::ScopeExit unclip([&] {
+        if (batch.clip) SDL_RenderSetClipRect(Renderer(), nullptr);
+    });
     constexpr int Stride = sizeof(DrawList::Point);
     const DrawList::Point& first = m_points.at(0);
     Check(SDL_RenderGeometryRaw(Renderer(), batch.texture ? CopyOf(batch.texture, saturation) : nullptr,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/debug/DebugGui.h"
 #include "host/display/Painter.h"
 #include "host/graphics/ImageCodec.h"
 #include "host/system/Settings.h"
@@ -43,6 +44,7 @@ std::shared_ptr<Texture> Capture() {
     DrawList list;
     Canvases::Update();
     Canvases::Draw(list);
+    DebugGui::Draw(list);
     auto picture = std::make_shared<Texture>(Width(), Height(), TextureFormat::RGB24);
     Painter::PaintInto(*picture, list);
     return picture;

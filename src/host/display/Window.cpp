@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "host/debug/DebugGui.h"
 #include "host/display/Screen.h"
 #include "host/input/Input.h"
 #include "host/loop/FrameLoop.h"
@@ -147,6 +148,7 @@ void Window::FitScreen() const {
 
 void Window::Paint() {
     Canvases::Draw(m_list);
+    DebugGui::Draw(m_list);
     m_painter.Paint(m_list);
 }
 

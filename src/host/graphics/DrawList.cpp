@@ -11,7 +11,8 @@ void DrawList::Clear() {
 void DrawList::Add(const VertexSet& mesh, const Matrix& toScreen, Color tint, std::shared_ptr<Texture> texture,
                    float saturation) {
     if (mesh.indices.empty()) return;
-    if (batches.empty() || batches.back().texture != texture || batches.back().saturation != saturation) {
+    if (batches.empty() || batches.back().clip || batches.back().texture != texture ||
+        batches.back().saturation != saturation) {
         batches.push_back({std::move(texture), saturation, points.size(), 0, indices.size(), 0});
     }
     Batch& batch = batches.back();

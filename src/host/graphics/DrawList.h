@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/graphics/Texture.h"
@@ -24,6 +25,7 @@ struct DrawList {
         size_t pointCount = 0;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        std::optional<Rect> clip{};  ///< Nothing is drawn outside it.
     };
 
     void Clear();

@@ -59,6 +59,7 @@ Pointer Activity() {
     activity->Define("getExternalFilesDir",
                      [](const Core::Value& /*type*/) { return Folder(Application::PersistentDataPath()); });
     activity->Define("getExternalCacheDir", [] { return Folder(Application::TemporaryCachePath()); });
+    activity->Define("moveTaskToBack", [](bool /*nonRoot*/) { return false; });  // A desktop has no stack of tasks.
     return activity;
 }
 

@@ -50,6 +50,8 @@ protected:
     virtual void OnFixedStep() {}
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
+
+    /// Once somebody has called `DebugGui::Start`.
     virtual void OnDebugGui() {}
 
     virtual void OnFocus(bool /*hasFocus*/) {}

@@ -25,6 +25,8 @@ Ref<Transform> Transform::Parent() const {
     return parent ? parent->GetTransform() : nullptr;
 }
 
+void Transform::Rotate(Vector3 degrees) { localRotation = glm::normalize(localRotation * FromEulerAngles(degrees)); }
+
 Vector3 Transform::Position() const { return TransformPoint({}); }
 
 void Transform::SetPosition(Vector3 position) {

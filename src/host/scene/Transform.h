@@ -20,6 +20,9 @@ public:
     [[nodiscard]] Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation = FromEulerAngles(degrees); }
 
+    /// Turns it further, about its own axes.
+    void Rotate(Vector3 degrees);
+
     [[nodiscard]] Vector3 Position() const;
     void SetPosition(Vector3 position);
     [[nodiscard]] Quaternion Rotation() const;

@@ -50,6 +50,7 @@ NetworkReachability Application::InternetReachability() {
 Core::Path Application::PersistentDataPath() { return InDataFolder("files"); }
 Core::Path Application::TemporaryCachePath() { return InDataFolder("cache"); }
 std::vector<Core::Path> Application::ResourceFolders() { return TheState().resourceFolders; }
+Core::Path Application::DataPath() { return ResourceFolders().empty() ? Core::Path() : ResourceFolders().front(); }
 
 bool Application::RunAtLoad(Core::Action action) {
     HasStarted() ? Core::MainThread::Post(std::move(action)) : TheState().atLoad.Add(std::move(action));

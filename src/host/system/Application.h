@@ -35,6 +35,9 @@ public:
     /// Where the packaged files are, in the order searched.
     [[nodiscard]] static std::vector<Core::Path> ResourceFolders();
 
+    /// Names the app's package in an address: the first of those folders, which stands for them all.
+    [[nodiscard]] static Core::Path DataPath();
+
     /// Has the action run before the first scene loads, or in the next frame when the engine has started already.
     /// Answers true, so that it can be the initialiser of a static.
     static bool RunAtLoad(Core::Action action);

@@ -8,7 +8,7 @@
 
 namespace Host {
 
-VELKO_DESCRIBE(AnimatorState) { VELKO_FIELDS(name, scale, alpha, blendTime, loop); }
+VELKO_DESCRIBE(AnimatorState) { VELKO_FIELDS(name, scale, alpha, blendTime, loop, events); }
 VELKO_DESCRIBE(AnimatorController, Asset) { VELKO_FIELDS(states); }
 VELKO_DESCRIBE(Animator, Component) { VELKO_FIELDS(controller, updateMode, speed); }
 
@@ -32,9 +32,10 @@ const AnimatorState* Animator::CurrentState() const {
 void Animator::TakeTriggers() {
     for (const int32_t trigger : m_triggers) {
         for (size_t index = 0; controller && index < controller->states.size(); ++index) {
-            if (index == m_state || StringToHash(controller->states[index].name) != trigger) continue;
+            if ((index == m_state && !m_stopped) || StringToHash(controller->states[index].name) != trigger) continue;
             m_state = index;
             m_time = 0;
+            m_stopped = false;
             m_blendFrom = m_shown;
         }
     }
@@ -44,7 +45,8 @@ void Animator::TakeTriggers() {
 void Animator::OnFrame() {
     TakeTriggers();
     const AnimatorState* state = CurrentState();
-    if (!state) return;
+    if (!state || m_stopped) return;
+    const float before = m_time;
     m_time += speed * (updateMode == AnimatorUpdateMode::Normal ? Time::DeltaTime() : Time::UnscaledDeltaTime());
 
     const float blend = m_time < state->blendTime ? std::max(m_time, 0.0F) / state->blendTime : 1;
@@ -55,6 +57,23 @@ void Animator::OnFrame() {
     };
     ShowScale(sample(state->scale, m_blendFrom.scale));
     if (!state->alpha.keys.empty()) ShowAlpha(sample(state->alpha, m_blendFrom.alpha));
+    if (!state->events.empty()) RaiseEvents(*state, before, m_time);
+}
+
+void Animator::RaiseEvents(const AnimatorState& state, float from, float to) {
+    const auto pinned = controller;
+    const auto endOf = [](const AnimationCurve& curve) { return curve.keys.empty() ? 0 : curve.keys.back().time; };
+    const float length = std::max({endOf(state.scale), endOf(state.alpha), state.events.back().time});
+    for (const AnimationEvent& event : state.events) {
+        const float rounds = state.loop && length > 0 ? std::max(std::ceil((from - event.time) / length), 0.0F) : 0;
+        const float due = event.time + rounds * length;
+        if (due < from || due >= to) continue;
+        for (const Ref<Component>& component : Owner()->GetComponents<Component>()) {
+            const Core::Method* method = component ? Core::TypeOf(*component).FindMethod(event.method) : nullptr;
+            if (method) Core::Guarded([&] { method->Invoke(Core::Slot::Of(*component), {event.text}); });
+        }
+        if (!IsRunning()) return;
+    }
 }
 
 void Animator::OnDisable() {
@@ -62,6 +81,7 @@ void Animator::OnDisable() {
     m_triggers.clear();
     m_state = 0;
     m_time = 0;
+    m_stopped = false;
     m_blendFrom = m_shown = {};
 }
 

@@ -13,6 +13,14 @@
 
 namespace Host {
 
+/// Calls the described method of this name, with the text, on each component of the animator's object that has one.
+struct AnimationEvent {
+    float time = 0;
+    std::string method;
+    std::string text;
+};
+VELKO_RECORD(AnimationEvent, time, method, text)
+
 /// What an object looks like over the time that it spends in a state. A curve without keys drives nothing.
 struct AnimatorState {
     VELKO_CLASS(AnimatorState);
@@ -22,6 +30,7 @@ struct AnimatorState {
     AnimationCurve alpha;  ///< Of its group, or else of the first graphic at or below it.
     float blendTime = 0;   ///< For getting here from the look before, in seconds.
     bool loop = false;
+    std::vector<AnimationEvent> events;  ///< In order of time. A loop repeats them after its last key or event.
 };
 
 /// The states of an animator, of which the first is where it begins.
@@ -48,6 +57,9 @@ public:
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
 
+    /// Holds the look that it has, until a trigger leads to a state.
+    void StopPlayback() { m_stopped = true; }
+
     /// Null without a controller that has states.
     [[nodiscard]] const AnimatorState* CurrentState() const;
 
@@ -64,12 +76,14 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     void TakeTriggers();
+    void RaiseEvents(const AnimatorState& state, float from, float to);
     void ShowScale(float scale);
     void ShowAlpha(float alpha);
 
     std::vector<int32_t> m_triggers;
     size_t m_state = 0;
     float m_time = 0;
+    bool m_stopped = false;
     Look m_shown;
     Look m_blendFrom;
     std::optional<Vector3> m_ownScale;  ///< Held while the scale shown is another.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/debug/DebugGui.h"
 #include "host/ui/Canvases.h"
 
 namespace Host::Interaction {
@@ -46,6 +47,7 @@ void Send(Ref<SceneObject> object, Method Handler::* method, const Args&... argu
 }
 
 Ref<SceneObject> TopmostAt(Vector2 position) {
+    if (DebugGui::Covers(position)) return {};
     std::vector<RaycastHit>& hits = TheState().hits;
     hits.clear();
     Canvases::RaycastAll(position, hits);

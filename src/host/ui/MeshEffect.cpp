@@ -14,6 +14,11 @@ void MeshEffect::SetVerticesDirty() const {
     if (const Ref<Graphic> graphic = GetGraphic()) graphic->SetVerticesDirty();
 }
 
+std::vector<Vertex>& MeshEffect::ScratchStream() {
+    static auto& stream = *new std::vector<Vertex>;
+    return stream;
+}
+
 void Shadow::SetEffectColor(Color color) {
     if (std::exchange(m_effectColor, color) != color) SetVerticesDirty();
 }
@@ -46,11 +51,6 @@ size_t Shadow::ApplyShadow(std::vector<Vertex>& stream, size_t start, Vector2 of
         if (m_useGraphicAlpha) copy.color.a = static_cast<uint8_t>(color.a * original.color.a / 255);
     }
     return end;
-}
-
-std::vector<Vertex>& Shadow::ScratchStream() {
-    static auto& stream = *new std::vector<Vertex>;
-    return stream;
 }
 
 }  // namespace Host

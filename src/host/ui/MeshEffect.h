@@ -22,6 +22,9 @@ protected:
     void OnDisable() override { SetVerticesDirty(); }
 
     void SetVerticesDirty() const;
+
+    /// A list for the triangle stream, which all effects share and none keeps.
+    [[nodiscard]] static std::vector<Vertex>& ScratchStream();
 };
 
 /// Draws a moved copy of the graphic, in one colour, behind it.
@@ -45,9 +48,6 @@ protected:
     /// Appends the vertices from `start` on once more, and turns those that were there into the moved, coloured copy.
     /// Gives where the appended ones start.
     size_t ApplyShadow(std::vector<Vertex>& stream, size_t start, Vector2 offset) const;
-
-    /// A list for the triangle stream, which all effects share and none keeps.
-    [[nodiscard]] static std::vector<Vertex>& ScratchStream();
 
 private:
     Color m_effectColor{0, 0, 0, 0.5F};

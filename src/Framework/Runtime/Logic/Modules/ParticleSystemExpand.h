@@ -1,53 +1,26 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
-#include "host/scene/Component.h"
+#include "host/particles/ParticleSystem.h"
 
 /// Shortcuts for one particle system, or for a list of them in order.
 namespace Framework::Logic::Modules::ParticleSystemExpand {
 
-template <class System>
-void ParticlePlay(Host::Ref<System> system, bool withChildren = true) {
-    system->Play(withChildren);
-}
+using System = Host::Ref<Host::ParticleSystem>;
 
-/// `stopBehavior` says whether the particles that are out live on.
-template <class System, class StopBehavior>
-void ParticleStop(Host::Ref<System> system, bool withChildren, StopBehavior stopBehavior) {
-    system->Stop(withChildren, stopBehavior);
-}
+void ParticlePlay(System system, bool withChildren = true);
+void ParticlePlay(std::span<const System> systems, bool withChildren = true);
+
+void ParticleStop(System system, bool withChildren, Host::ParticleStopBehavior stopBehavior);
+void ParticleStop(std::span<const System> systems, bool withChildren, Host::ParticleStopBehavior stopBehavior);
 
 /// Only one that is playing.
-template <class System>
-void ParticlePause(Host::Ref<System> system, bool withChildren = true) {
-    if (system->IsPlaying()) system->Pause(withChildren);
-}
+void ParticlePause(System system, bool withChildren = true);
+void ParticlePause(std::span<const System> systems, bool withChildren = true);
 
 /// Only one that is paused: a stopped one stays stopped.
-template <class System>
-void ParticleUnPause(Host::Ref<System> system, bool withChildren = true) {
-    if (!system->IsStopped() && !system->IsPlaying()) system->Play(withChildren);
-}
-
-template <class System>
-void ParticlePlay(const std::vector<Host::Ref<System>>& systems, bool withChildren = true) {
-    for (const auto& system : systems) ParticlePlay(system, withChildren);
-}
-
-template <class System, class StopBehavior>
-void ParticleStop(const std::vector<Host::Ref<System>>& systems, bool withChildren, StopBehavior stopBehavior) {
-    for (const auto& system : systems) ParticleStop(system, withChildren, stopBehavior);
-}
-
-template <class System>
-void ParticlePause(const std::vector<Host::Ref<System>>& systems, bool withChildren = true) {
-    for (const auto& system : systems) ParticlePause(system, withChildren);
-}
-
-template <class System>
-void ParticleUnPause(const std::vector<Host::Ref<System>>& systems, bool withChildren = true) {
-    for (const auto& system : systems) ParticleUnPause(system, withChildren);
-}
+void ParticleUnPause(System system, bool withChildren = true);
+void ParticleUnPause(std::span<const System> systems, bool withChildren = true);
 
 }  // namespace Framework::Logic::Modules::ParticleSystemExpand

@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "Framework/Runtime/Logic/UI/CustomTextHelper.h"
+#include "Framework/Runtime/Logic/UI/OutlineEx.h"
+#include "app/_Art/Shaders/UI/ArtEffects.h"
+#include "effects/EffectsTest.h"
+#include "host/graphics/ImageCodec.h"
+
+namespace Framework::Logic::UI {
+namespace {
+
+using Host::Vector2;
+using Host::Vector4;
+
+class MeshEffectsTest : public EffectsTest {
+protected:
+    Object AddText(const std::string& text, const std::string& effect, int32_t y = 0, int32_t size = 50) const {
+        return Add(Core::Format(R"("RectLayout": {{"sizeDelta": [500, 200], "anchoredPosition": [0, {0}]}},
+                                   "Text": {{"text": "{1}", "style": {{"fontSize": {2}}}}}, {3})",
+                                y, text, size, effect));
+    }
+};
+
+TEST_F(MeshEffectsTest, GradientAndSpacingGoByCharacterAndLine) {
+    const Object text = AddText("ab\\ncde", R"("CustomTextHelper": {"gradientColor1": "#010000", "wordSpace": 2,
+        "gradientColor2": "#020000", "gradientColor3": "#030000", "gradientColor4": "#040000", "lineSpace": 5})");
+    const auto plain = MeshOf(text);
+    const auto helper = text->GetComponent<CustomTextHelper>();
+    helper->useGradientColor = helper->useAlign = true;
+    helper->GetGraphic()->SetVerticesDirty();
+    const auto mesh = MeshOf(text);
+    ASSERT_EQ(mesh.size(), 36U);
+    std::string corners;
+    for (size_t index = 30; index < 36; ++index) corners += std::to_string(mesh[index].color.r);
+    EXPECT_EQ(corners, "124431");
+    EXPECT_THAT(mesh[6].position - plain[4].position, IsAt(2, 0, 0));
+    EXPECT_THAT(mesh[30].position - plain[20].position, IsAt(4, 5, 0));
+}
+
+TEST_F(MeshEffectsTest, UnderlinesCoverTheirRangesLineByLine) {
+    using Ranges = std::vector<CustomTextHelper::IndexRange>;
+    const Object object =
+        AddText("ab\\n\\ncd\\nef", R"("CustomTextHelper": {"useUnderline": true, "lineHeight": 2})", 0, 30);
+    const auto helper = object->GetComponent<CustomTextHelper>();
+    const Host::TextGenerator& generator = object->GetComponent<Host::Text>()->Generator();
+    const std::pair<Ranges, Ranges> cases[] = {
+        {{}, {{0, 1}, {4, 5}, {7, 8}}},
+        {{{7, 1}}, {{1, 1}, {4, 5}, {7, 7}}},
+        {{{-5, 0}, {8, INT32_MAX}}, {{0, 0}, {8, 8}}},
+        {{{3, 3}, {9, 12}, {-4, -2}}, {}},
+    };
+    for (const auto& [asked, drawn] : cases) {
+        helper->useCustomLineIndexArray = !asked.empty();
+        helper->customLineIndexArray = asked;
+        helper->GetGraphic()->SetVerticesDirty();
+        const auto mesh = MeshOf(object);
+        ASSERT_EQ(mesh.size(), (9 + drawn.size()) * 6);
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            const auto first = generator.Characters()[static_cast<size_t>(drawn[index].x)];
+            const auto last = generator.Characters()[static_cast<size_t>(drawn[index].y)];
+            const float bottom = first.cursor.y - 36;
+            EXPECT_THAT(mesh[54 + index * 6].position, IsAt(first.cursor.x, bottom + 1, 0));
+            EXPECT_THAT(mesh[56 + index * 6].position, IsAt(last.cursor.x + last.width, bottom - 1, 0));
+        }
+    }
+}
+
+TEST_F(MeshEffectsTest, TheShaderOutlineEnlargesGlyphsAndLeavesBlanksFinite) {
+    const auto plain = MeshOf(AddText("H H", R"("Shadow": [])", 0, 25));
+    const auto mesh = MeshOf(AddText("H H", R"("OutlineEx_Custom": {"m_width": 3})", 0, 25));
+    const Vector2 uvPerUnit = Vector2(plain[2].uv0 - plain[0].uv0) / Vector2(plain[2].position - plain[0].position);
+    EXPECT_THAT(mesh[0].position - plain[0].position, IsAt(-3, 3, 0));
+    EXPECT_THAT(mesh[3].position - plain[2].position, IsAt(3, -3, 0));
+    EXPECT_THAT(Host::Vector3(Vector2(mesh[0].uv0 - plain[0].uv0) / uvPerUnit, 0), IsAt(-3, 3, 0));
+    EXPECT_EQ(mesh[0].uv1, plain[3].uv0);
+    EXPECT_EQ(mesh[0].uv2, plain[1].uv0);
+    EXPECT_EQ(mesh[0].uv3, Vector4(3, 0, 0, 0));
+    EXPECT_EQ(mesh[0].tangent, Vector4(0, 0, 0.25F, 0));
+    for (const Host::Vertex& vertex : mesh) EXPECT_TRUE(std::isfinite(vertex.uv0.x + vertex.uv0.y));
+    EXPECT_EQ(canvas->GetComponent<Host::Canvas>()->additionalChannels, 31);
+    EXPECT_THAT(MeshOf(AddText("H", R"("OutlineEx": {})", 0, 120))[0].tangent, IsAt(0.1F, 0.065F, 1.5F));
+}
+
+TEST_F(MeshEffectsTest, TheVertexIndexGoesIntoTheSecondChannel) {
+    std::vector<Vector2> indices;
+    for (const auto& vertex : MeshOf(AddText("ab", R"("VertIndexAsUV": {})"))) indices.emplace_back(vertex.uv1);
+    indices.resize(6);
+    EXPECT_EQ(indices, (std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 2}, {2, 3}}));
+}
+
+TEST_F(MeshEffectsTest, OnlyTheFrameworksRampDriverKeepsWritingItsFloats) {
+    const std::pair<std::string, float> kinds[] = {{"Framework.Art.UIShaderGradientRampAdd", 9},
+                                                   {"UIShaderGradientRampAdd", 30}};
+    for (const auto& [kind, angle] : kinds) {
+        const Object object = Add(R"("Image": {}, ")" + kind + R"(": {"mat": {}, "_Angle": 30})");
+        const auto driver = object->GetComponent<Art::UIShaderGradientRampAdd>();
+        RunFrame();
+        driver->_Angle = 9;
+        driver->_GradientOffset = {1, 2};
+        RunFrame();
+        const auto material = object->GetComponent<Host::Image>()->GetMaterial();
+        EXPECT_NE(material, driver->mat);
+        EXPECT_EQ(material->GetFloat("_Angle"), angle);
+        EXPECT_EQ(material->GetTextureOffset("_GradientRamp"), Vector2(1, 2));
+    }
+    const Object mask = Add(R"("Image": {}, "UIShaderGradientRampAdd": {"mat": {}, "useForMask": true})");
+    RunFrame();
+    EXPECT_EQ(mask->GetComponent<Host::Image>()->GetMaterial(), mask->GetComponent<::UIShaderGradientRampAdd>()->mat);
+}
+
+TEST_F(MeshEffectsTest, UnderlinesAndMirrorsReachTheScreen) {
+    Add(R"("RectLayout": {"stretch": [0, 0, 0, 0]}, "Image": {"color": "#304058"})");
+    AddText("Gradient 渐变", R"("CustomTextHelper": {"useGradientColor": true, "gradientColor1": "#FFF080",
+            "gradientColor2": "#FFF080", "gradientColor3": "#FF3010", "gradientColor4": "#FF3010"})",
+            360);
+    AddText("Spaced out\\nlines", R"("CustomTextHelper": {"useAlign": true, "wordSpace": 14, "lineSpace": -20})", 280);
+    const Object underlined = AddText("Under 下划线\\nlined", R"("CustomTextHelper": {"useUnderline": true,
+                                      "lineHeight": 4, "lineColor": "#40FF80"})",
+                                      110);
+    AddText("Outlined 描边", R"("CustomOutLine": {"effectColor": "#A02000", "effectDistance": [1.5, -1]})", -40);
+    Host::Texture wing(100, 100);
+    for (int32_t y = 0; y < 100; ++y) {
+        for (int32_t x = 0; x < 100; ++x) wing.SetPixel(x, y, Host::Color32::Parse(x > y ? "#FFC000" : "#0060FF"));
+    }
+    Package("wing.png", Core::AsText(Host::EncodePng(wing)));
+    Add(R"("RectLayout": {"anchoredPosition": [-50, -130]}, "Image": {"sprite": "wing.png"},
+           "UIMirror": {"m_Horizontal": true})");
+    const Host::Vector3 lineStart = underlined->GetTransform()->TransformPoint(MeshOf(underlined).back().position);
+    KeepPicture("mesh-effects");
+    const auto picture = Host::Screen::Capture();
+    EXPECT_THAT(picture->GetPixel(static_cast<int32_t>(lineStart.x) + 20, static_cast<int32_t>(lineStart.y) + 2),
+                IsColor("#40FF80"));
+    for (const int32_t side : {-1, 1}) {
+        EXPECT_THAT(picture->GetPixel(270 + side * 10, 350), IsColor("#FFC000"));
+        EXPECT_THAT(picture->GetPixel(270 + side * 90, 350), IsColor("#0060FF"));
+    }
+}
+
+}  // namespace
+}  // namespace Framework::Logic::UI
