@@ -16,7 +16,7 @@ struct FpCurveCatalog {
 };
 VELKO_RECORD(FpCurveCatalog, PathList)
 
-/// The files of baked curves. docs/formats/baked.md has the layout.
+/// The files of baked curves. docs/formats.md has the layout.
 namespace FPAnimationUtils {
 
 inline constexpr std::string_view FpCurveDir = "Assets/_Resources/Bake/AnimationCurve/";

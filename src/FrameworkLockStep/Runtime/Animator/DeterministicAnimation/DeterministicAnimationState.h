@@ -7,7 +7,7 @@
 
 #include "FrameworkLockStep/Runtime/BinarySerializeUtils.h"
 
-// The baked records of an animator. docs/formats/baked.md has their stored form.
+// The baked records of an animator. docs/formats.md has their stored form.
 namespace Deterministic::Animation {
 
 using Simulation::FixedPoint;
