@@ -57,6 +57,16 @@ VELKO_RECORD(Sample, number, large, real, letter, text, kind, date, color, bytes
 
 Sample Nested() { return {.children = {Sample()}, .next = std::make_shared<Sample>()}; }
 
+Bytes LocalDataSample() {
+    const Core::Type* type = Core::Module::FindTypeAnywhere("Velko.Base.GameLocalData");
+    const Core::Boxed root = type->Create();
+    const Core::Value::Map data{{"a", Core::Value::List{1, "text", 0.5}},
+                                {"b", Core::Value::Box(Bytes{1, 2})},
+                                {"c", Core::Value::Box(Core::DateTime::UnixEpoch())}};
+    type->FindMember("data")->Set(root.Get(), data);
+    return Velko::Base::Nrbf::Write(root.Get());
+}
+
 /// Signed first, or no input would get past the signature.
 void ReadCatalog(ByteView input) {
     const Bytes key(Core::Ed25519::KeySize, 1);
@@ -129,12 +139,7 @@ const Core::OrderedMap<std::string, Reader> readers{
     {"tagged",
      {[] { return *Bson::ToBson(Nested()); },
       [](ByteView input) { static_cast<void>(Bson::ToObject<Sample>(input)); }}},
-    {"local-data",
-     {[] {
-          return Velko::Base::Nrbf::Write(
-              Core::Slot::Of(Core::Value::Map{{"a", 1}, {"b", "text"}, {"c", Core::Value::Box(Nested())}}));
-      },
-      [](ByteView input) { static_cast<void>(Velko::Base::Nrbf::Read(input)); }}},
+    {"local-data", {LocalDataSample, [](ByteView input) { static_cast<void>(Velko::Base::Nrbf::Read(input)); }}},
     {"animator",
      {[] { return Bytes(64, 1); },
       [](ByteView input) {
