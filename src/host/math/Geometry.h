@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include <glm/ext/matrix_float4x4.hpp>
@@ -19,6 +22,12 @@ using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Quaternion = glm::quat;
 using Matrix = glm::mat4;
+
+/// Whether they differ by less than a millionth of the larger.
+[[nodiscard]] inline bool Approximately(float a, float b) {
+    const float relative = 1e-6F * std::max(std::abs(a), std::abs(b));
+    return std::abs(b - a) < std::max(relative, 8 * std::numeric_limits<float>::denorm_min());
+}
 
 /// Turns by the angles in degrees about z, then x, then y.
 [[nodiscard]] Quaternion FromEulerAngles(Vector3 degrees);

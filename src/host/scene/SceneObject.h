@@ -59,7 +59,6 @@ public:
 
     /// An index out of range counts as the nearest end.
     void SetSiblingIndex(int32_t index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(m_parent->ChildCount()); }
 
     /// Follows names separated by "/" downwards, through inactive objects too; ".." is the parent, and "." or an empty

@@ -56,7 +56,6 @@ std::vector<std::string> PhysicalAddresses() {
     return addresses;
 }
 
-int32_t ProcessorCount() { return static_cast<int32_t>(sysconf(_SC_NPROCESSORS_ONLN)); }
 int32_t MemoryMegabytes() { return static_cast<int32_t>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20); }
 
 }  // namespace Host::SystemInfo

@@ -24,7 +24,6 @@ namespace Host::SystemInfo {
 /// The host draws through whatever the display offers, and names no device.
 [[nodiscard]] inline std::string GraphicsDeviceName() { return "Generic"; }
 
-[[nodiscard]] int32_t ProcessorCount();
 [[nodiscard]] int32_t MemoryMegabytes();
 
 }  // namespace Host::SystemInfo

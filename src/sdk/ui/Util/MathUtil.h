@@ -1,15 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include "host/math/Geometry.h"
 
 namespace Velko::UI::CN::MathUtil {
 
 /// Whether they differ by less than a millionth of the larger.
-[[nodiscard]] inline bool Approximately(float a, float b) {
-    const float relative = 1e-6F * std::max(std::abs(a), std::abs(b));
-    return std::abs(b - a) < std::max(relative, 8 * std::numeric_limits<float>::denorm_min());
-}
+[[nodiscard]] inline bool Approximately(float a, float b) { return Host::Approximately(a, b); }
 
 }  // namespace Velko::UI::CN::MathUtil

@@ -1,20 +1,9 @@
 #include "Framework/Runtime/Basic/SoundModule/SoundPlayer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "Log/Runtime/VLog.h"
+#include "host/math/Geometry.h"
 
 namespace Framework {
-namespace {
-
-bool Approximately(float left, float right) {
-    const float larger = std::max(std::abs(left), std::abs(right));
-    return std::abs(left - right) < std::max(1e-6F * larger, 8 * std::numeric_limits<float>::denorm_min());
-}
-
-}  // namespace
 
 SoundPlayer::SoundPlayer(int32_t playerId, Host::Ref<Host::AudioSource> audioSource, bool autoStop,
                          std::shared_ptr<SoundCache> cache)
@@ -75,7 +64,7 @@ void SoundPlayer::TryRecoverySound() {
         VLog::Log("TryRecoverySound get sound again!");
         _audioSource->clip = _asyncOperationHandle.Result();
     }
-    if (!Approximately(_audioSource->volume, _volum)) {
+    if (!Host::Approximately(_audioSource->volume, _volum)) {
         VLog::Log("TryRecoverySound recovery volum!");
         _audioSource->volume = _volum;
     }
