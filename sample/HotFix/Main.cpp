@@ -3,6 +3,7 @@
 #include "Framework/Runtime/Basic/ResourcesModule/ResourcesManager.h"
 #include "Framework/Runtime/Logic/Modules/CheckAssets/EventArgsPreloadProgress.h"
 #include "Framework/Runtime/Logic/Modules/FrameworkNames.h"
+#include "Framework/Runtime/Logic/Utility/Prefs.h"
 #include "Log/Runtime/VLog.h"
 #include "ProcessAge.h"
 #include "Profile.h"
@@ -12,7 +13,9 @@
 #include "View.h"
 #include "core/ScopeExit.h"
 #include "core/reflection/Json.h"
+#include "host/loop/Wait.h"
 #include "host/system/Settings.h"
+#include "sdk/base/Util/LocalDataManager.h"
 #include "sdk/ui/UIManager/VelkoUIModule.h"
 
 namespace HotFix {
@@ -73,7 +76,28 @@ class Main : public std::enable_shared_from_this<Main> {
         GameApp::View->CloseView(ViewName::CheckAssetsViewModule);
         if (m_script == "boot") GameApp::Quit();
         if (m_script == "tour") Tour::Play(m_profile);
+        if (m_script == "saves") KeepSaving();
     }
+
+    /// Writes a rising count to the save database, "gamedata.dat" and the preferences, every frame until it quits, for
+    /// tools/kill-hunt. Each start first says what it found, so that a kill can be seen to have lost nothing but the
+    /// last writes.
+    Core::Task<> KeepSaving() {
+        co_await m_running.Join();
+        auto& data = Velko::Base::LocalDataManager::Instance();
+        const auto inData = data.Get<int64_t>(SavesKey, 0);
+        const int64_t inPreferences = Logic::Utility::Prefs::GetInt(SavesKey);
+        VLog::LogFormat("sample: saves found {0} {1} {2}", m_profile->gold, inData, inPreferences);
+        for (int64_t count = std::max({m_profile->gold, inData, inPreferences});;) {
+            m_profile->gold = ++count;
+            m_profile->Dirty();
+            data.Set(SavesKey, count);
+            Logic::Utility::Prefs::SetInt(SavesKey, static_cast<int32_t>(count));
+            co_await Host::NextFrame();
+        }
+    }
+
+    static constexpr const char* SavesKey = "sample.saves";
 
     const std::string m_script = Host::Settings::GetOr("sample.script", "");
     std::shared_ptr<Profile> m_profile;

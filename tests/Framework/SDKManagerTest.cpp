@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "Framework/Runtime/Basic/PurchaseManager/BasePurchaseCaches.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKManager.h"
 #include "Framework/Runtime/Logic/Modules/CheckAssets/MyCertificate.h"
@@ -46,6 +50,27 @@ TEST_F(SDKManagerTest, EventsAreSentOnlyOnceStartedAndCarryTheSuperProperties) {
     EXPECT_THAT(events,
                 ElementsAre("app_install  {}", "app_start  {}", R"(won 42 {"is_release":"0","level":7,"stars":3})",
                             R"(app_end 42 {"is_release":"0","level":7})"));
+}
+
+TEST_F(SDKManagerTest, AnEventThatTheDiskCannotHoldLeavesNoHalfLineBehind) {
+    const auto sdk = Spawn<SDKManager>();
+    sdk->Init();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit roomy = limit;
+    limit.rlim_cur = std::filesystem::file_size(Host::AnalyticsLog::FilePath()) + 100;
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ExpectError("Could not write");
+    sdk->Analytics->Track("lost", {{"padding", std::string(1000, 'x')}});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &roomy), 0);
+    sdk->Analytics->Track("kept");
+
+    std::vector<std::string> events;
+    for (const std::string& line : Core::Split(Core::Trim(folder.Read(Host::AnalyticsLog::FilePath())), '\n')) {
+        events.push_back(Core::Json::Parse(line)["event"].ToString());
+    }
+    EXPECT_THAT(events, ElementsAre("app_install", "app_start", "kept"));
 }
 
 TEST_F(SDKManagerTest, ConsentIsAskedForOnceAndStoredInTheNextFrame) {

@@ -65,6 +65,16 @@ void File::Write(ByteView bytes) {
     }
 }
 
+void File::Append(ByteView bytes) {
+    const off_t end = Checked("write", m_path, [this] { return lseek(m_descriptor, 0, SEEK_END); });
+    try {
+        Write(bytes);
+    } catch (const IoError&) {
+        static_cast<void>(ftruncate(m_descriptor, end));
+        throw;
+    }
+}
+
 void File::Sync() {
     Checked("write", m_path, [this] { return fsync(m_descriptor); });
 }

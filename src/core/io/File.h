@@ -31,6 +31,10 @@ public:
     size_t Read(std::span<uint8_t> buffer);
     void Write(ByteView bytes);
 
+    /// Writes at the end, whole or not at all: when the disk fills part way, what was written is cut off again, so
+    /// that a file of records never holds half of one. A kill may still leave the end of the last record out.
+    void Append(ByteView bytes);
+
     /// Returns once what was written is on the disk.
     void Sync();
 

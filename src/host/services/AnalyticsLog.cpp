@@ -59,7 +59,7 @@ void AnalyticsLog::Append(std::string_view type, const std::string& eventName, c
                               {"distinct_id", m_distinctId},
                               {"account_id", m_accountId},
                               {"properties", properties}};
-        Core::File(FilePath(), Core::File::Mode::Append).Write(Core::AsBytes(Core::Json::Write(line) + '\n'));
+        Core::File(FilePath(), Core::File::Mode::Append).Append(Core::AsBytes(Core::Json::Write(line) + '\n'));
     });
 }
 

@@ -46,7 +46,7 @@ void AttributionLog::Record(std::string_view call, const Core::Value::List& argu
                                     {"time", Core::DateTime::UtcNow().ToString()},
                                     {"arguments", arguments},
                                     {"parameters", parameters}};
-        Core::File(FilePath(), Core::File::Mode::Append).Write(Core::AsBytes(Core::Json::Write(line) + '\n'));
+        Core::File(FilePath(), Core::File::Mode::Append).Append(Core::AsBytes(Core::Json::Write(line) + '\n'));
     });
 }
 
