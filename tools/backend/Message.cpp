@@ -23,6 +23,21 @@ std::optional<std::string> Request::Query(std::string_view key) const {
     return std::nullopt;
 }
 
+std::optional<Fault> Fault::Parse(std::string_view text) {
+    constexpr std::pair<std::string_view, Kind> kinds[] = {{"stall", Kind::Stall},
+                                                           {"cut", Kind::Cut},
+                                                           {"reset", Kind::Reset},
+                                                           {"short", Kind::Short},
+                                                           {"garbage", Kind::Garbage}};
+    const size_t at = text.find('@');
+    const auto kind = std::ranges::find(kinds, text.substr(0, at), &std::pair<std::string_view, Kind>::first);
+    if (kind == std::end(kinds)) return std::nullopt;
+    Fault fault{.kind = kind->second};
+    if (at == text.npos) return fault;
+    fault.after = Core::ParseNumber<uint64_t>(text.substr(at + 1));
+    return fault.after ? std::optional(fault) : std::nullopt;
+}
+
 Response Response::FromFile(const Request& request, const Core::Path& file) {
     std::error_code failure;
     const uint64_t size = std::filesystem::file_size(file, failure);

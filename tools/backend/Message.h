@@ -36,10 +36,15 @@ struct Fault {
         Stall,  ///< Says nothing more, and keeps the connection open.
         Cut,    ///< Closes the connection.
         Reset,
+        Short,    ///< Announces and sends only the first `after` bytes of the body (0 without), as if that were all.
+        Garbage,  ///< Answers 200 with as many bytes of noise as the body holds (16 for an empty one).
     };
 
     Kind kind = Kind::Stall;
     std::optional<uint64_t> after{};  ///< How many bytes of the body go out first. None: not even the head does.
+
+    /// Parses KIND[@AFTER], with the kind in lower case, such as "cut@100"; none for anything else.
+    [[nodiscard]] static std::optional<Fault> Parse(std::string_view text);
 };
 
 struct Response {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <random>
 
 #include "core/Console.h"
 #include "core/text/Format.h"
@@ -70,6 +71,23 @@ std::optional<Fault> Server::TakeFault(const Request& request) {
     return std::nullopt;
 }
 
+namespace {
+
+/// Applies the faults that spoil what is said rather than how it is sent.
+void Spoil(Response& response, const Fault& fault) {
+    const uint64_t size = response.file ? response.file->size : response.body.size();
+    if (fault.kind == Fault::Kind::Short) {
+        const uint64_t kept = std::min(size, fault.after.value_or(0));
+        response.file ? void(response.file->size = kept) : response.body.resize(kept);
+    } else {
+        std::minstd_rand noise(static_cast<uint32_t>(size));
+        response = {.body = std::string(std::max<uint64_t>(size, 16), '\0')};
+        std::ranges::generate(response.body, [&] { return static_cast<char>(noise()); });
+    }
+}
+
+}  // namespace
+
 Reply Server::Respond(const Request& request) {
     std::unique_lock lock(m_lock);
     if (m_records) m_requests.push_back(request);
@@ -83,7 +101,11 @@ Reply Server::Respond(const Request& request) {
     if (route.socket && !fault) return *route.socket;
     Response response{.status = route.handler ? 500 : 404};
     if (route.handler) Core::Guarded([&] { response = route.handler(request); });
-    if (fault) response.fault = fault;
+    if (fault && (fault->kind == Fault::Kind::Short || fault->kind == Fault::Kind::Garbage)) {
+        Spoil(response, *fault);
+    } else if (fault) {
+        response.fault = fault;
+    }
     return response;
 }
 
