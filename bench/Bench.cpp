@@ -57,8 +57,8 @@ private:
 
 Result Measure(const Bench::Row& row) {
     const auto operations = static_cast<double>(row.operations);
+    const auto theirs = Fastest::Of(row.theirs);  // First, since our side may leave the host changed.
     const auto ours = Fastest::Of(row.ours);
-    const auto theirs = Fastest::Of(row.theirs);
     Result result{
         row.name, row.peer, ours.GetAdjustedRealTime() / operations, theirs.GetAdjustedRealTime() / operations, {}};
     if (ours.counters.contains("allocations")) result.allocations = ours.counters.at("allocations") / operations;
@@ -97,8 +97,12 @@ int main(int argc, char** argv) {
 
     constexpr auto columns = "{:<24}{:<28}{:>16}{:>16}{:>9}{:>7}{:>13}\n";
     fmt::print(columns, "row", "peer", "ours, ns", "peer, ns", "ratio", "goal", "allocations");
+    std::vector<Bench::Row> rows;
+    for (const bool last : {false, true})
+        std::ranges::copy_if(Rows(), back_inserter(rows),
+                             [last](const Bench::Row& row) { return row.takesOverTheHost == last; });
     std::vector<Result> results;
-    for (const Bench::Row& row : Rows()) {
+    for (const Bench::Row& row : rows) {
         if (argc > 2 && !Core::Contains(row.name, argv[2])) continue;
         const Result& result = results.emplace_back(Measure(row));
         fmt::print(columns, row.name, row.peer, Core::ToText(result.ours_ns, "N1"), Core::ToText(result.peer_ns, "N1"),
