@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -91,6 +92,9 @@ Bench::AllocationCount::~AllocationCount() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return fmt::print(stderr, "usage: velko-bench RESULT_FILE [part of a row's name]\n"), 2;
+    // A process that has never had a second thread counts its references without atomic operations. The app always has
+    // several, so every row runs as if the first row had started some.
+    std::thread([] {}).join();
     const TemporaryFolder folder;
     Host::Engine shared({.dataFolder = folder.Path(), .resourceFolders = {VELKO_SOURCE_FOLDER "/assets"}});
     engine = &shared;
