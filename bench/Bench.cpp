@@ -31,38 +31,55 @@ struct Result {
 };
 VELKO_RECORD(Result, name, peer, ours_ns, peer_ns, allocations)
 
-/// Keeps the fastest repetition of one side, which is the one least disturbed by the rest of the machine.
+/// Keeps the fastest repetition of a side, which is the one least disturbed by the rest of the machine.
 class Fastest : public benchmark::BenchmarkReporter {
 public:
-    static Run Of(void (*side)(benchmark::State&)) {
-        benchmark::RegisterBenchmark("side", side)->UseRealTime()->MinTime(0.2)->Repetitions(3);
-        Fastest fastest;
-        benchmark::RunSpecifiedBenchmarks(&fastest);
+    /// Adds the repetitions of one more run of the side.
+    void Run(void (*side)(benchmark::State&), int repetitions) {
+        benchmark::RegisterBenchmark("side", side)->UseRealTime()->MinTime(0.2)->Repetitions(repetitions);
+        benchmark::RunSpecifiedBenchmarks(this);
         benchmark::ClearRegisteredBenchmarks();
-        return fastest.m_run.value();
     }
+
+    [[nodiscard]] const benchmark::BenchmarkReporter::Run& Best() const { return m_run.value(); }
 
     bool ReportContext(const Context&) override { return true; }
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
+    void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
+        for (const auto& run : runs) {
             if (run.error_occurred) throw Core::Error(run.error_message);
-            if (run.run_type != Run::RT_Iteration) continue;
+            if (run.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration) continue;
             if (!m_run || run.GetAdjustedRealTime() < m_run->GetAdjustedRealTime()) m_run = run;
         }
     }
 
 private:
-    std::optional<Run> m_run;
+    std::optional<benchmark::BenchmarkReporter::Run> m_run;
 };
 
+/// The two sides take turns, so that both meet the same spells of load on a shared machine. A row whose side takes
+/// over the host has its peer measured first and whole.
 Result Measure(const Bench::Row& row) {
+    constexpr int Turns = 4;
+    Fastest ours;
+    Fastest theirs;
+    if (row.takesOverTheHost) {
+        theirs.Run(row.theirs, Turns);
+        ours.Run(row.ours, Turns);
+    } else {
+        for (int turn = 0; turn < Turns; ++turn) {
+            ours.Run(row.ours, 1);
+            theirs.Run(row.theirs, 1);
+        }
+    }
     const auto operations = static_cast<double>(row.operations);
-    const auto theirs = Fastest::Of(row.theirs);  // First, since our side may leave the host changed.
-    const auto ours = Fastest::Of(row.ours);
-    Result result{
-        row.name, row.peer, ours.GetAdjustedRealTime() / operations, theirs.GetAdjustedRealTime() / operations, {}};
-    if (ours.counters.contains("allocations")) result.allocations = ours.counters.at("allocations") / operations;
+    const auto& best = ours.Best();
+    Result result{row.name,
+                  row.peer,
+                  best.GetAdjustedRealTime() / operations,
+                  theirs.Best().GetAdjustedRealTime() / operations,
+                  {}};
+    if (best.counters.contains("allocations")) result.allocations = best.counters.at("allocations") / operations;
     return result;
 }
 
