@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -30,38 +31,55 @@ struct Result {
 };
 VELKO_RECORD(Result, name, peer, ours_ns, peer_ns, allocations)
 
-/// Keeps the fastest repetition of one side, which is the one least disturbed by the rest of the machine.
+/// Keeps the fastest repetition of a side, which is the one least disturbed by the rest of the machine.
 class Fastest : public benchmark::BenchmarkReporter {
 public:
-    static Run Of(void (*side)(benchmark::State&)) {
-        benchmark::RegisterBenchmark("side", side)->UseRealTime()->MinTime(0.2)->Repetitions(3);
-        Fastest fastest;
-        benchmark::RunSpecifiedBenchmarks(&fastest);
+    /// Adds the repetitions of one more run of the side.
+    void Run(void (*side)(benchmark::State&), int repetitions) {
+        benchmark::RegisterBenchmark("side", side)->UseRealTime()->MinTime(0.2)->Repetitions(repetitions);
+        benchmark::RunSpecifiedBenchmarks(this);
         benchmark::ClearRegisteredBenchmarks();
-        return fastest.m_run.value();
     }
+
+    [[nodiscard]] const benchmark::BenchmarkReporter::Run& Best() const { return m_run.value(); }
 
     bool ReportContext(const Context&) override { return true; }
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
+    void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
+        for (const auto& run : runs) {
             if (run.error_occurred) throw Core::Error(run.error_message);
-            if (run.run_type != Run::RT_Iteration) continue;
+            if (run.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration) continue;
             if (!m_run || run.GetAdjustedRealTime() < m_run->GetAdjustedRealTime()) m_run = run;
         }
     }
 
 private:
-    std::optional<Run> m_run;
+    std::optional<benchmark::BenchmarkReporter::Run> m_run;
 };
 
+/// The two sides take turns, so that both meet the same spells of load on a shared machine. A row whose side takes
+/// over the host has its peer measured first and whole.
 Result Measure(const Bench::Row& row) {
+    constexpr int Turns = 4;
+    Fastest ours;
+    Fastest theirs;
+    if (row.takesOverTheHost) {
+        theirs.Run(row.theirs, Turns);
+        ours.Run(row.ours, Turns);
+    } else {
+        for (int turn = 0; turn < Turns; ++turn) {
+            ours.Run(row.ours, 1);
+            theirs.Run(row.theirs, 1);
+        }
+    }
     const auto operations = static_cast<double>(row.operations);
-    const auto ours = Fastest::Of(row.ours);
-    const auto theirs = Fastest::Of(row.theirs);
-    Result result{
-        row.name, row.peer, ours.GetAdjustedRealTime() / operations, theirs.GetAdjustedRealTime() / operations, {}};
-    if (ours.counters.contains("allocations")) result.allocations = ours.counters.at("allocations") / operations;
+    const auto& best = ours.Best();
+    Result result{row.name,
+                  row.peer,
+                  best.GetAdjustedRealTime() / operations,
+                  theirs.Best().GetAdjustedRealTime() / operations,
+                  {}};
+    if (best.counters.contains("allocations")) result.allocations = best.counters.at("allocations") / operations;
     return result;
 }
 
@@ -91,14 +109,21 @@ Bench::AllocationCount::~AllocationCount() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return fmt::print(stderr, "usage: velko-bench RESULT_FILE [part of a row's name]\n"), 2;
+    // A process that has never had a second thread counts its references without atomic operations. The app always has
+    // several, so every row runs as if the first row had started some.
+    std::thread([] {}).join();
     const TemporaryFolder folder;
     Host::Engine shared({.dataFolder = folder.Path(), .resourceFolders = {VELKO_SOURCE_FOLDER "/assets"}});
     engine = &shared;
 
     constexpr auto columns = "{:<24}{:<28}{:>16}{:>16}{:>9}{:>7}{:>13}\n";
     fmt::print(columns, "row", "peer", "ours, ns", "peer, ns", "ratio", "goal", "allocations");
+    std::vector<Bench::Row> rows;
+    for (const bool last : {false, true})
+        std::ranges::copy_if(Rows(), back_inserter(rows),
+                             [last](const Bench::Row& row) { return row.takesOverTheHost == last; });
     std::vector<Result> results;
-    for (const Bench::Row& row : Rows()) {
+    for (const Bench::Row& row : rows) {
         if (argc > 2 && !Core::Contains(row.name, argv[2])) continue;
         const Result& result = results.emplace_back(Measure(row));
         fmt::print(columns, row.name, row.peer, Core::ToText(result.ours_ns, "N1"), Core::ToText(result.peer_ns, "N1"),

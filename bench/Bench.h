@@ -16,7 +16,8 @@ struct Row {
     double goal = 0;  ///< How many times as fast as the peer we mean to be; 0 when the row is about something else.
     void (*ours)(benchmark::State&) = nullptr;
     void (*theirs)(benchmark::State&) = nullptr;
-    int64_t operations = 1;  ///< In each iteration of either side. The figures are for one.
+    int64_t operations = 1;         ///< In each iteration of either side. The figures are for one.
+    bool takesOverTheHost = false;  ///< Our side leaves its own scene running, so the row comes after all others.
 };
 
 /// Answers true, so that it can be the initialiser of a static.

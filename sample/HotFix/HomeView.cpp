@@ -1,3 +1,4 @@
+#include "Framework/Runtime/Basic/EventSystem/EventSystemManager.h"
 #include "Framework/Runtime/Basic/NetWork/NetWorkManager.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKLogin.h"
 #include "Framework/Runtime/Basic/SDKManager/SDKManager.h"
@@ -35,12 +36,20 @@ class HomeView final : public View {
         OnClick("Menu/Settings", &SettingsPopup::Open);
         OnClick("Menu/Restart", [] { Framework::GameLauncher::Builder->OnRestart(); });
         ShowLoggedIn(false);
+        GameApp::Event->RegisterEvent(
+            Framework::LocalMessageName::CC_REFRESH_LANGUAGE_FINISH,
+            Core::Bind(this, [this](int32_t, const std::shared_ptr<Framework::BaseEventArgs>&) { m_relabel = true; }));
     }
 
+    /// Texts are made again only when what they show has changed, so that an idle frame allocates nothing.
     void OnUpdate(float /*deltaTime*/, float /*unscaledDeltaTime*/) override {
         Velko::Base::MainThreadTaskQueue::ExecuteTasks();  // The native hub's answers wait for the game to do this.
-        m_gold->SetText(Translate(TextId::Gold, m_profile->gold));
-        m_status->SetText(Translate(m_statusText, m_statusDetail));
+        const bool relabel = std::exchange(m_relabel, false);
+        if (relabel || std::exchange(m_shownGold, m_profile->gold) != m_profile->gold) {
+            m_gold->SetText(Translate(TextId::Gold, m_profile->gold));
+        }
+        if (relabel || std::exchange(m_statusChanged, false))
+            m_status->SetText(Translate(m_statusText, m_statusDetail));
     }
 
     void OnAccount(const std::string& account) { LogIn(account); }
@@ -86,11 +95,15 @@ class HomeView final : public View {
     void Say(TextId text, std::string detail) {
         m_statusText = text;
         m_statusDetail = std::move(detail);
+        m_statusChanged = true;
     }
 
     std::shared_ptr<Profile> m_profile;
     TextId m_statusText = TextId::LoggedOut;
     std::string m_statusDetail;
+    bool m_statusChanged = true;
+    bool m_relabel = true;
+    std::optional<int64_t> m_shownGold;
 
     Ref<Host::Text> m_greeting;
     Ref<Host::Text> m_gold;

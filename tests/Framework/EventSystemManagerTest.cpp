@@ -53,6 +53,12 @@ TEST_F(EventBusTest, ADeliveryReachesExactlyThoseRegisteredWhenItBeganEvenPastAF
     ExpectError("broken handler");
     bus->DispatchNow(1);
     EXPECT_THAT(notes, ElementsAre("removed"));
+
+    // The bus holds the only copy of the second, which must outlive the delivery that forgets it.
+    bus->RegisterEvent(2, [&](int32_t, const Args&) { bus->UnRegisterAllEvent(); });
+    bus->RegisterEvent(2, Noting("forgotten meanwhile"));
+    bus->DispatchNow(2);
+    EXPECT_THAT(notes, ElementsAre("removed", "forgotten meanwhile"));
 }
 
 TEST_F(EventBusTest, DeepNestingAndLongListsOutgrowThePoolsWithoutLosingACall) {

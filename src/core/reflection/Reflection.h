@@ -139,12 +139,12 @@ public:
         Delegate<Value(void*)> get;
         Delegate<void(void*, const Value&)> set;
         if constexpr (!std::is_null_pointer_v<Setter>) {
-            static_assert(std::tuple_size_v<Detail::ArgumentsOf<Setter>> == 1, "A setter takes the one new value.");
+            static_assert(std::tuple_size_v<Detail::ArgumentsOf<Setter>> == 1, "A setter takes one argument.");
             type = &TypeOf<Detail::Owning<std::tuple_element_t<0, Detail::ArgumentsOf<Setter>>>>;
             set = [setter](void* object, const Value& value) { Call(object, setter, &value); };
         }
         if constexpr (!std::is_null_pointer_v<Getter>) {
-            static_assert(std::tuple_size_v<Detail::ArgumentsOf<Getter>> == 0, "A getter takes nothing.");
+            static_assert(std::tuple_size_v<Detail::ArgumentsOf<Getter>> == 0, "A getter takes no argument.");
             type = &TypeOf<Detail::Owning<Detail::ResultOf<Getter>>>;
             get = [getter](void* object) { return Call(object, getter, nullptr); };
         }

@@ -144,6 +144,7 @@ public:
         int32_t parent = None;
         int32_t order = 0;
         for (int32_t node = Tree().Root(); node != None; node = Tree().Child(node, order > 0)) {
+            Prefetch(node);
             order = Compare(item, node);
             if (order == 0) return false;
             m_state.tree.PrepareToAdd(node);
@@ -164,6 +165,7 @@ public:
         int32_t last = None;
         // From the match, the way leads right once and then left, to its successor.
         for (int32_t node = Tree().Root(), order = 0; node != None; node = Tree().Child(node, order >= 0)) {
+            Prefetch(node);
             m_state.tree.PrepareToRemove(node);
             order = match == None ? Compare(item, node) : -1;
             if (order == 0) match = node;
@@ -248,6 +250,7 @@ protected:
     [[nodiscard]] int32_t FindNode(const T& item) const {
         int32_t node = Tree().Root();
         while (node != None) {
+            Prefetch(node);
             const int32_t order = Compare(item, node);
             if (order == 0) break;
             node = Tree().Child(node, order > 0);
@@ -303,6 +306,15 @@ private:
 
     [[nodiscard]] int32_t Compare(const T& item, int32_t node) const {
         return m_state.comparer ? m_state.comparer->Compare(item, ItemAt(node)) : DefaultCompare(item, ItemAt(node));
+    }
+
+    /// Asks early for what the next step down will read, whichever way it goes.
+    void Prefetch(int32_t node) const {
+        for (const int32_t child : {Tree()[node].Left, Tree()[node].Right}) {
+            if (child == None) continue;
+            __builtin_prefetch(&Tree()[child]);
+            __builtin_prefetch(&ItemAt(child));
+        }
     }
 
     void Reserve(size_t capacity) {

@@ -4,26 +4,38 @@
 #include <bit>
 
 #include "Log/Runtime/VLog.h"
+#include "core/ScopeExit.h"
 
 namespace Framework {
 
 VELKO_DESCRIBE(EventSystemManager, Host::Component) {}
 
-void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) { _handles[type].push_back(std::move(handle)); }
+void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) {
+    _handles[type].push_back(std::make_unique<const HandlerEvent>(std::move(handle)));
+}
 
 void EventSystemManager::UnRegisterEvent(Id type, const HandlerEvent& handle) {
     const auto entry = _handles.find(type);
     if (entry == _handles.end()) return;
-    Handlers& handlers = entry->second;
-    const auto found = std::ranges::find(handlers, handle);
+    std::vector<Registered>& handlers = entry->second;
+    const auto found = std::ranges::find(handlers, handle, [](const Registered& held) -> const auto& { return *held; });
     if (found == handlers.end()) return;
-    const HandlerEvent removed = std::move(*found);  // Dies last: the destructor of its target may use the bus.
+    std::vector<Registered> removed;
+    removed.push_back(std::move(*found));
     handlers.erase(found);
+    Retire(std::move(removed));  // Dies last: the destructor of its target may use the bus.
 }
 
 void EventSystemManager::UnRegisterAllEvent() {
-    std::exchange(_handles, {});
+    std::vector<Registered> removed;
+    for (auto& [type, handlers] : _handles) std::ranges::move(handlers, std::back_inserter(removed));
+    _handles.clear();
     _dispatchDataList.clear();
+    Retire(std::move(removed));
+}
+
+void EventSystemManager::Retire(std::vector<Registered> handlers) {
+    if (m_deliveries > 0) std::ranges::move(handlers, std::back_inserter(m_retired));
 }
 
 void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eventArgs) {
@@ -31,10 +43,14 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     if (entry == _handles.end() || entry->second.empty()) return;
 
     Handlers snapshot = GetTmpHandleEvent(entry->second.size());
-    snapshot.assign(entry->second.begin(), entry->second.end());
-    for (const HandlerEvent& handler : snapshot) {
+    std::ranges::transform(entry->second, std::back_inserter(snapshot), &Registered::get);
+    ++m_deliveries;
+    const Core::ScopeExit ended([this] {
+        if (--m_deliveries == 0) std::exchange(m_retired, {});
+    });
+    for (const HandlerEvent* handler : snapshot) {
         try {
-            if (handler) handler.InvokeHeld(type, eventArgs);
+            if (*handler) handler->InvokeHeld(type, eventArgs);
         } catch (const std::exception& failure) {
             VLog::LogException(failure);
         }

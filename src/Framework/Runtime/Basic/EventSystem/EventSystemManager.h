@@ -46,7 +46,10 @@ public:
     }
 
 private:
-    using Handlers = std::vector<HandlerEvent>;
+    /// A registered handler has an address of its own, so that a delivery's snapshot is an array of bare pointers,
+    /// which costs no reference counting. One that is unregistered during a delivery lives until every delivery ends.
+    using Registered = std::unique_ptr<const HandlerEvent>;
+    using Handlers = std::vector<const HandlerEvent*>;
 
     struct DispatchData {
         int32_t EventType;
@@ -73,7 +76,12 @@ private:
     Handlers GetTmpHandleEvent(size_t count);
     void ReturnTmpHandles(Handlers handlers);
 
-    std::unordered_map<int32_t, Handlers> _handles;
+    /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
+    void Retire(std::vector<Registered> handlers);
+
+    std::unordered_map<int32_t, std::vector<Registered>> _handles;
+    std::vector<Registered> m_retired;
+    int32_t m_deliveries = 0;  ///< How many `DispatchNow` are running, one inside another.
     EventPoolHelper _eventPoolHelper;
     DispatchDataList _dispatchDataList;
     DispatchDataList _spareList;  ///< Becomes the queue during a drain, so that both keep their capacity.
