@@ -24,7 +24,7 @@ class Main : public std::enable_shared_from_this<Main> {
     VELKO_CLASS(Main);
 
     void OnStarUp() {
-        if (m_script == "tour") Tour::FailOnErrorLines();
+        if (m_script == "tour" || m_script == "restarts") Tour::FailOnErrorLines();
 
         GameApp::PersistentData->SetUserId(1);
         m_profile = GameApp::PersistentData->RegisterLocalData<Profile>("Profile");
@@ -73,6 +73,7 @@ class Main : public std::enable_shared_from_this<Main> {
         GameApp::View->CloseView(ViewName::CheckAssetsViewModule);
         if (m_script == "boot") GameApp::Quit();
         if (m_script == "tour") Tour::Play(m_profile);
+        if (m_script == "restarts") Tour::Restart();
     }
 
     const std::string m_script = Host::Settings::GetOr("sample.script", "");

@@ -1,20 +1,11 @@
 #include "Framework/Runtime/Basic/SoundModule/SoundPlayer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "Log/Runtime/VLog.h"
+#include "sdk/ui/Util/MathUtil.h"
 
 namespace Framework {
-namespace {
 
-bool Approximately(float left, float right) {
-    const float larger = std::max(std::abs(left), std::abs(right));
-    return std::abs(left - right) < std::max(1e-6F * larger, 8 * std::numeric_limits<float>::denorm_min());
-}
-
-}  // namespace
+using Velko::UI::CN::MathUtil::Approximately;
 
 SoundPlayer::SoundPlayer(int32_t playerId, Host::Ref<Host::AudioSource> audioSource, bool autoStop,
                          std::shared_ptr<SoundCache> cache)
