@@ -167,6 +167,13 @@ Core::Task<Core::Value> Battle() {
     co_return last;
 }
 
+/// Opens a screen from the home screen's menu, waits for one of its objects, and goes back.
+Core::Task<> Visit(ScreenId screen, std::string path) {
+    co_await Click(ScreenId::Home, Core::Format("Menu/{0}", screen));
+    co_await Expect(Core::Format("{0}/{1}", screen, path), [&] { return static_cast<bool>(Find(screen, path)); });
+    co_await GoBack(screen);
+}
+
 Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
     Photograph("start");
     co_await LogIn();
@@ -238,7 +245,10 @@ Core::Task<> Restart() {
         }
         co_await LogIn();
         co_await Request();
+        co_await Visit(ScreenId::Mail, "welcome/State");
+        co_await Visit(ScreenId::Chat, "Input");
         co_await Settings();
+        co_await Battle();
         Host::Settings::Set(RestartsDone, done + 1);
         co_await Click(ScreenId::Home, "Menu/Restart");
     } catch (const std::exception& failure) {
