@@ -27,7 +27,7 @@ class Main : public std::enable_shared_from_this<Main> {
     VELKO_CLASS(Main);
 
     void OnStarUp() {
-        if (m_script == "tour") Tour::FailOnErrorLines();
+        if (m_script == "tour" || m_script == "restarts") Tour::FailOnErrorLines();
 
         GameApp::PersistentData->SetUserId(1);
         m_profile = GameApp::PersistentData->RegisterLocalData<Profile>("Profile");
@@ -76,6 +76,7 @@ class Main : public std::enable_shared_from_this<Main> {
         GameApp::View->CloseView(ViewName::CheckAssetsViewModule);
         if (m_script == "boot") GameApp::Quit();
         if (m_script == "tour") Tour::Play(m_profile);
+        if (m_script == "restarts") Tour::Restart();
         if (m_script == "saves") KeepSaving();
     }
 

@@ -6,6 +6,7 @@
 #include "SettingsScreen.h"
 #include "core/Console.h"
 #include "core/Event.h"
+#include "host/delivery/AssetDelivery.h"
 #include "host/display/Screen.h"
 #include "host/input/Input.h"
 #include "host/loop/Wait.h"
@@ -24,6 +25,8 @@ using Velko::UI::CN::VelkoUIModule;
 
 /// A reloaded module has fresh statics, so what must outlast the restart is kept among the settings.
 constexpr const char* GoldBeforeRestart = "sample.goldBeforeRestart";
+constexpr const char* RestartsDone = "sample.restartsDone";
+constexpr const char* WatchingErrors = "sample.watchingErrors";
 constexpr auto Patience = 60s;
 constexpr auto PopIn = 700ms;
 
@@ -164,6 +167,13 @@ Core::Task<Core::Value> Battle() {
     co_return last;
 }
 
+/// Opens a screen from the home screen's menu, waits for one of its objects, and goes back.
+Core::Task<> Visit(ScreenId screen, std::string path) {
+    co_await Click(ScreenId::Home, Core::Format("Menu/{0}", screen));
+    co_await Expect(Core::Format("{0}/{1}", screen, path), [&] { return static_cast<bool>(Find(screen, path)); });
+    co_await GoBack(screen);
+}
+
 Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
     Photograph("start");
     co_await LogIn();
@@ -196,10 +206,19 @@ Core::Task<> AfterRestart(int64_t gold) {
     GameApp::Quit();
 }
 
+/// What must stay flat from one restart to the next, apart from what is kept on purpose.
+void Census(int32_t restarts) {
+    int32_t threads = 0;
+    for ([[maybe_unused]] const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
+    Say(Core::Format("after restart {0}: {1} objects, {2} loads, {3} delegates, {4} threads", restarts,
+                     Core::Tracked::LiveCount(), Host::AssetDelivery::LiveLoads(), Core::LiveDelegates(), threads));
+}
+
 }  // namespace
 
 void FailOnErrorLines() {
-    if (Host::Settings::Has(GoldBeforeRestart)) return;  // The first load's handler is still there.
+    if (Host::Settings::Has(WatchingErrors)) return;  // The first load's handler is still there.
+    Host::Settings::Set(WatchingErrors, true);
     Core::Console::MessageReceived().Add([](const std::string& message, const std::string&, Core::LogKind kind) {
         if (kind != Core::LogKind::Log && kind != Core::LogKind::Warning) Fail("an error line: " + message);
     });
@@ -210,6 +229,28 @@ Core::Task<> Play(std::shared_ptr<Profile> profile) {
         co_await Host::Delay(PopIn);
         const auto gold = Host::Settings::Find<int64_t>(GoldBeforeRestart);
         co_await (gold ? AfterRestart(*gold) : BeforeRestart(profile));
+    } catch (const std::exception& failure) {
+        Fail(failure.what());
+    }
+}
+
+Core::Task<> Restart() {
+    try {
+        co_await Host::Delay(PopIn);
+        const auto done = Host::Settings::GetOr<int32_t>(RestartsDone, 0);
+        Census(done);
+        if (done == Host::Settings::GetOr<int32_t>("sample.restarts", 50)) {
+            GameApp::Quit();
+            co_return;
+        }
+        co_await LogIn();
+        co_await Request();
+        co_await Visit(ScreenId::Mail, "welcome/State");
+        co_await Visit(ScreenId::Chat, "Input");
+        co_await Settings();
+        co_await Battle();
+        Host::Settings::Set(RestartsDone, done + 1);
+        co_await Click(ScreenId::Home, "Menu/Restart");
     } catch (const std::exception& failure) {
         Fail(failure.what());
     }

@@ -12,4 +12,9 @@ void FailOnErrorLines();
 /// it.
 Core::Task<> Play(std::shared_ptr<Profile> profile);
 
+/// From the home screen: logs in, asks the server, visits every screen, fights a battle and restarts, "sample.restarts"
+/// times (50 by default) in one process. After each restart it writes how many objects, loads, delegates and threads
+/// live.
+Core::Task<> Restart();
+
 }  // namespace HotFix::Tour

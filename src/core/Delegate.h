@@ -53,6 +53,9 @@ struct Bound {
     }
 };
 
+/// Adds `change` to the count of callables that delegates hold. Any thread.
+void CountCallables(int32_t change);
+
 template <class T>
 constexpr bool IsBound = false;
 template <class Holder, class Function>
@@ -116,7 +119,10 @@ public:
 
 private:
     struct Callable {
-        virtual ~Callable() = default;
+        Callable() { Detail::CountCallables(1); }
+        Callable(const Callable&) = delete;
+        Callable& operator=(const Callable&) = delete;
+        virtual ~Callable() { Detail::CountCallables(-1); }
         virtual Result Invoke(Args&&... args) = 0;
         [[nodiscard]] virtual bool IsAlive() const = 0;
 
@@ -154,6 +160,10 @@ private:
 };
 
 using Action = Delegate<void()>;
+
+/// How many callables the delegates of this process hold now, of every signature; copies share one. A figure for
+/// finding handlers that are never removed.
+[[nodiscard]] int64_t LiveDelegates();
 
 /// Binds a method, or a lambda that uses the target, to a tracked object: it is skipped once the object is destroyed.
 template <class T, class Function>

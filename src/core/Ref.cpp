@@ -39,6 +39,11 @@ void Tracked::Expire() {
     TheCells().idle.push_back(m_cell);
 }
 
+int32_t Tracked::LiveCount() {
+    const Cells& cells = TheCells();
+    return static_cast<int32_t>(cells.all.size() - cells.idle.size());
+}
+
 void Detail::ThrowDeadRef(int32_t instanceId) {
     if (instanceId == 0) throw NullReferenceError("The reference is not set to an object.");
     throw NullReferenceError("The object with instance id " + std::to_string(instanceId) + " has been destroyed.");

@@ -26,6 +26,9 @@ public:
     /// Cancelled when the object expires. Coroutines that are members of the object join it by themselves.
     [[nodiscard]] Scope& Lifetime() const { return m_lifetime; }
 
+    /// How many objects of this process have been made and have not yet expired: a figure for finding leaks.
+    [[nodiscard]] static int32_t LiveCount();
+
 protected:
     Tracked();
 
