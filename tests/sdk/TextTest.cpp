@@ -92,6 +92,10 @@ TEST_F(SdkTextTest, DataConvertGivesNoneWhereItCannotConvert) {
 
     ExpectError(R"(, json={"count":"x","token":"***"})");
     EXPECT_FALSE(DataConvert::FromJson<Item>(R"({"count":"x","token":"s3cret"})"));
+    ExpectError(R"(ToDictionary:error=)");
+    EXPECT_FALSE(DataConvert::ToDictionary(std::string("[1]")));
+    ExpectError(R"(, Dic={"count":"x","token":"***"})");
+    EXPECT_FALSE(DataConvert::FromDictionary<Item>({{"count", "x"}, {"token", "s3cret"}}));
 }
 
 TEST_F(SdkTextTest, TrackingHelpersBuildTheirTextsAndMaps) {

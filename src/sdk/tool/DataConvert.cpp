@@ -62,7 +62,24 @@ Core::Boxed FromJsonNoLog(const Core::Type& type, std::string_view json) {
 }
 
 Core::Boxed FromDictionary(const Core::Type& type, const Core::Value::Map& dictionary) {
-    return dictionary.empty() ? Core::Boxed() : FromJson(type, ToJson(dictionary).value_or(""));
+    if (dictionary.empty()) return {};
+    const std::string json = ToJson(dictionary).value_or("");
+    try {
+        return Parse(type, json);
+    } catch (const std::exception& failure) {
+        VelkoLog::LogErrorFormat(Tag, "FromDictionary:error={0}, Dic={1}", failure.what(), MaskSecrets(json));
+        return {};
+    }
+}
+
+std::optional<Core::Value::Map> Detail::DictionaryOf(const std::optional<std::string>& json) {
+    if (!json) return std::nullopt;
+    try {
+        return Unbox<Core::Value::Map>(Parse(Core::TypeOf<Core::Value::Map>(), *json));
+    } catch (const std::exception& failure) {
+        VelkoLog::LogErrorFormat(Tag, "ToDictionary:error={0}, pData = {1}", failure.what(), MaskSecrets(*json));
+        return std::nullopt;
+    }
 }
 
 Core::Boxed ConvertToArray(const Core::Type& listType, const Core::Value& token) {

@@ -40,6 +40,8 @@ template <class T>
 std::optional<T> Unbox(const Core::Boxed& made) {
     return made.object ? std::optional(std::move(*made.As<T>())) : std::nullopt;
 }
+
+[[nodiscard]] std::optional<Core::Value::Map> DictionaryOf(const std::optional<std::string>& json);
 }  // namespace Detail
 
 template <class T>
@@ -54,7 +56,7 @@ template <class T>
 
 /// The members of the object's JSON text.
 [[nodiscard]] std::optional<Core::Value::Map> ToDictionary(const auto& object) {
-    return FromJson<Core::Value::Map>(ToJson(object).value_or(""));
+    return Detail::DictionaryOf(ToJson(object));
 }
 
 /// An empty map gives none.
