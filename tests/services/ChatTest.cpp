@@ -231,6 +231,19 @@ TEST_F(ChatTest, RefreshesARefusedTokenOnceAndIsKickedForTheSecond) {
     EXPECT_THAT(listener->heard, ElementsAre("tokenRefreshed", "closed", "kicked"));
 }
 
+TEST_F(ChatTest, ANewTokenIsTriedAtOnceWhenThereIsNoProvider) {
+    chat->Init(options);
+    Answer(GreetAndGetLogin(), 191002);
+    Settle();
+    chat->Authenticate("1", "secret-1", {});
+    RunFrames(5, 1s);
+    chat->Authenticate("1", "secret-2", {});
+    const Value login = Next("login");
+    EXPECT_EQ(login["data"]["token"].ToString(), "secret-2");
+    Answer(login);
+    EXPECT_THAT(Settle(), ElementsAre("authorised"));
+}
+
 TEST_F(ChatTest, OnlyInitComesBackFromAKickOrDeinit) {
     chat->Init(options);
     LogIn();

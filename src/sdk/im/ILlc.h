@@ -52,8 +52,8 @@ public:
     virtual void Deinit() = 0;
     virtual void SetTrackEventDelegate(LlcTrackEventDelegate sink) = 0;
 
-    /// Names the user to log in. A connection that is authorised, or has been another user's, is replaced.
-    /// An empty id or token is ignored.
+    /// Names the user to log in. A connection that is authorised, or has been another user's, is replaced. A new token
+    /// for a user whose token the server has refused is tried at once. An empty id or token is ignored.
     virtual void Authenticate(const std::string& userId, const std::string& token,
                               std::optional<LlcLoginClientInfo> clientInfo) = 0;
 

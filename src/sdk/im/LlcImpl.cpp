@@ -190,8 +190,13 @@ void LlcImpl::Authenticate(const std::string& userId, const std::string& token,
 
     // A login of the earlier user may be in flight, and its answer must not authorise this one.
     const bool startOver = m_connection && !IsConnected() && !m_options.UserId.empty() && m_options.UserId != userId;
+    // A refused token is otherwise only ever replaced by the provider, and without one the user would stay out.
+    const LlcState state = m_machine.State();
+    const bool retry =
+        token != m_options.Token && (state == LlcState::TokenExpired || state == LlcState::RefreshingToken);
     SetCredentials(userId, token);
-    m_machine.ChangeState(startOver ? LlcTrigger::Init : LlcTrigger::OnChangeUser);
+    if (startOver) return m_machine.ChangeState(LlcTrigger::Init);
+    m_machine.ChangeState(retry ? LlcTrigger::OnTokenGot : LlcTrigger::OnChangeUser);
 }
 
 void LlcImpl::SetCredentials(const std::string& userId, const std::string& token) {
