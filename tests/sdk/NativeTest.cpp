@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "core/async/MainThread.h"
@@ -15,6 +16,7 @@ namespace {
 
 namespace Bridge = Host::PlatformBridge;
 using namespace VelkoSDK::VelkoNative::Runtime;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Velko::Base::MainThreadTaskQueue;
@@ -87,6 +89,24 @@ TEST_F(NativeTest, EveryAnswerToARequestIsDeliveredUnlessItsProxyIsCleared) {
     proxies.clear();
     MainThreadTaskQueue::ExecuteTasks();
     EXPECT_THAT(answers, ElementsAre("result 0 pay", "error 2 gems"));
+}
+
+TEST_F(NativeTest, OtherThreadsMayCallTheHubWhileItIsBound) {
+    const Object hub = Bridge::RegisterClass(AndroidNative::ANDROID_SDK_API_CLASS);
+    hub->Define("setEventHandler", [](const Object&) {});
+    hub->Define("callApiReturnString", [](const std::string& api) { return api; });
+    std::atomic<bool> go = false;
+    std::vector<std::jthread> callers;
+    for (int caller = 0; caller < 2; ++caller) {
+        callers.emplace_back([&] {
+            while (!go) std::this_thread::yield();
+            for (int i = 0; i < 2000; ++i) EXPECT_THAT(AndroidNative::CallApiReturnString("name"), AnyOf("", "name"));
+        });
+    }
+    go = true;
+    AndroidNative::OnCreate();
+    callers.clear();
+    EXPECT_EQ(AndroidNative::CallApiReturnString("name"), "name");
 }
 
 TEST_F(NativeTest, AnIosAnswerWithoutErrIsAnError) {

@@ -1,5 +1,7 @@
 #include "sdk/base/native/AndroidNative.h"
 
+#include <mutex>
+
 #include "core/reflection/Json.h"
 #include "host/platform/PlatformBridge.h"
 #include "sdk/base/Base/MainThreadTaskQueue.h"
@@ -12,10 +14,20 @@ namespace {
 using Velko::MaskSecrets;
 using Velko::Base::MainThreadTaskQueue;
 
-/// Null until the hub is bound.
-Host::PlatformObject::Pointer& ApiClass() {
-    static auto& apiClass = *new Host::PlatformObject::Pointer;
-    return apiClass;
+/// Any thread may call the hub while the main one binds it.
+struct BoundHub {
+    std::mutex lock;
+    Host::PlatformObject::Pointer apiClass;  ///< Null until the hub is bound.
+};
+
+BoundHub& Hub() {
+    static auto& hub = *new BoundHub;
+    return hub;
+}
+
+Host::PlatformObject::Pointer ApiClass() {
+    const std::lock_guard locked(Hub().lock);
+    return Hub().apiClass;
 }
 
 template <class Result>
@@ -64,7 +76,8 @@ public:
 void AndroidNative::OnCreate() {
     const auto hub = Host::PlatformBridge::FindClass(ANDROID_SDK_API_CLASS);
     hub->Call("setEventHandler", std::make_shared<KelmoraAndroidEventListener>(&HandleJavaCallback));
-    ApiClass() = hub;
+    const std::lock_guard locked(Hub().lock);
+    Hub().apiClass = hub;
 }
 
 int32_t AndroidNative::GetChannelId() { return CallHub(-1, "getChannelId"); }

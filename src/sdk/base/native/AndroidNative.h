@@ -10,7 +10,8 @@ namespace VelkoSDK::VelkoNative::Runtime {
 
 using Velko::Base::ResultCallback;
 
-/// Our side of the bridge to the native SDK hub. What the hub throws reaches the caller. Main thread only.
+/// Our side of the bridge to the native SDK hub. What the hub throws reaches the caller. `OnCreate` and
+/// `RequestAsyncFuntion` are for the main thread; any thread may make the other calls, also while the hub is bound.
 ///
 /// The hub answers on its own threads. Every answer waits in `Velko::Base::MainThreadTaskQueue` until the game drains
 /// that; a notification then goes to `VelkoEventManagerV1::DispatchWithSafe`, with its message as the one argument.
