@@ -17,10 +17,16 @@ constexpr std::string_view BattleModule = "ZarUriDevaza";
 constexpr std::string_view MainModule = "HotFix";
 constexpr std::string_view EntryType = "HotFix.Main";
 
-/// The cipher logs a failure and hands back what it was given, while plaintext is always shorter, by its padding.
+/// The cipher logs a failure and hands back what it was given, while plaintext is always shorter, by its padding. Its
+/// line names neither the asset nor the settings, so a second one follows.
 std::optional<Core::Bytes> Decrypt(const Host::TextAsset& asset) {
     Core::Bytes plain = Aes::AesTools::AesDecrypt(asset.bytes);
-    return plain.size() < asset.bytes.size() ? std::optional(std::move(plain)) : std::nullopt;
+    if (plain.size() < asset.bytes.size()) return plain;
+    VLog::LogError(
+        Core::Format("[HotCodeManager] The code asset \"{0}\" does not decrypt: the settings \"code.key\" "
+                     "and \"code.iv\" may not be those that it was published with.",
+                     CodeRuntime::AssetKeyOf(std::string_view(asset.name).substr(0, asset.name.rfind(".dll")))));
+    return std::nullopt;
 }
 
 Host::AssetHandle<Host::TextAsset> Request(std::string_view module) {
@@ -42,6 +48,14 @@ const Core::Module* LoadModule(std::string_view name, const Host::AssetHandle<Ho
     }
     if (name == MainModule) VLog::LogError("[HotCodeManager] dll 未加载");
     return nullptr;
+}
+
+/// Such as "\"OnStartUp\", \"OnShutDown\"", or "none".
+std::string DescribedMethods(const Core::Type& type) {
+    std::string names;
+    for (const Core::Method& method : type.Methods())
+        names += Core::Format("{0}\"{1}\"", names.empty() ? "" : ", ", method.Name());
+    return names.empty() ? "none" : names;
 }
 
 }  // namespace
@@ -115,6 +129,11 @@ bool RunTimeModel_HotCode::CreateEntry(const Core::Module& module) {
     m_onApplicationPause = entry.type->FindMethod("OnApplicationPause");
     m_onApplicationQuit = entry.type->FindMethod("OnApplicationQuit");
     m_getLanguageInfoByID = entry.type->FindMethod("GetLanguageInfoByID");
+    if (!m_onStarUp) {
+        // The game would never start, and the update screen would wait for good.
+        VLog::LogError(Core::Format("[HotCodeManager] \"{0}\" describes no method \"OnStarUp\"; it describes {1}.",
+                                    EntryType, DescribedMethods(*entry.type)));
+    }
     return true;
 }
 
