@@ -4,10 +4,12 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "Framework/Runtime/Basic/RunTimeManager/RunTimeModel_HotCode.h"
 #include "core/CommandLine.h"
 #include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
 #include "host/code/CodeRuntime.h"
+#include "pack/Entry.h"
 #include "pack/Publisher.h"
 
 namespace {
@@ -62,15 +64,30 @@ void MakeKeys(const Core::Path& folder) {
     }
 }
 
+/// Every release holds the whole game, and the app loads all three modules before it starts any.
+void RequireCodeModules(const Pack::Content& content) {
+    std::string missing;
+    for (const std::string_view module : Framework::RunTimeModel_HotCode::CodeModules) {
+        if (!content.Knows(Host::CodeRuntime::AssetKeyOf(module))) missing += Core::Format(" {0}.so", module);
+    }
+    if (!missing.empty()) {
+        throw UsageError(
+            Core::Format("The game's code modules are missing:{0}. Give each that velko_module has built "
+                         "with --module, under that name.",
+                         missing));
+    }
+}
+
 Pack::Content GatherContent(const CommandLine& options, const Pack::Keys& keys) {
-    if (!options.Has("--content") && !options.Has("--module")) throw UsageError("Give --content or --module.");
     Pack::Content content;
     for (const std::string& folder : options.All("--content")) content.AddFolder(folder);
     for (const std::string& file : options.All("--module")) {
         const std::string name = Core::Path(file).stem();
         if (content.Knows(Host::CodeRuntime::AssetKeyOf(name))) throw Pack::InputError(file, "Its key is taken.");
         content.AddModule(name, file, keys);
+        if (name == Framework::RunTimeModel_HotCode::CodeModules.back()) Pack::CheckEntry(file);
     }
+    RequireCodeModules(content);
     for (const std::string& label : options.All("--label")) {
         const size_t sign = label.find('=');
         if (sign == label.npos) throw UsageError("--label takes NAME=PATTERN.");
