@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "core/text/Text.h"
 #include "host/system/Settings.h"
@@ -99,8 +101,23 @@ TEST_F(SettingsCheckTest, ASettingThatNothingReadsIsNamedWithTheNearestThatIs) {
               1U);
 }
 
-/// The settings that the player knows are those that the documents list.
-TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsDocumented) {
+/// The settings that the player knows are those that the code reads by name, and those that the documents list.
+TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsReadAndDocumented) {
+    const std::regex reading(R"re(Settings::(Get|GetOr|GetSecret|Find|Has)(<[^>]*>)?\("([a-zA-Z.]+)")re");
+    int literals = 0;
+    for (const char* folder : {"src", "sample"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            std::ifstream source(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(source), {}};
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), reading); match != std::sregex_iterator();
+                 ++match, ++literals) {
+                EXPECT_FALSE(FindStranger((*match)[3].str())) << (*match)[3] << " is read by " << entry.path();
+            }
+        }
+    }
+    EXPECT_GT(literals, 30);
+
     std::vector<std::string> documented;
     std::ifstream document(SourceFolder() / "docs/publishing.md");
     for (std::string line; std::getline(document, line);) {
