@@ -25,57 +25,17 @@ namespace Names = Framework::GameAppConfigNames;
 constexpr size_t CodeKeySize = 32;
 
 std::vector<std::string> MakeKnownSettings() {
-    std::vector<std::string> names{"content.publicKey",
-                                   "cdn.debug",
-                                   "cdn.release",
-                                   "store.AppStore",
-                                   "store.AppStore_CN",
-                                   "store.GoogleStore",
-                                   "package.host",
-                                   "package.toutiaoHost",
-                                   "package.toutiaoId",
-                                   "app.resources",
-                                   "net.connectSeconds",
-                                   "net.stallSeconds",
-                                   "net.maxBodyBytes",
-                                   "net.maxMessageBytes",
-                                   "tls.caFile",
-                                   "net.serverPublicKey",
-                                   "net.clientPrivateKey",
-                                   "code.key",
-                                   "code.iv",
-                                   "save.password",
-                                   "audio.driver",
-                                   "socket.host",
-                                   "app.identifier",
-                                   "app.version",
-                                   "app.platform",
-                                   "device.model",
-                                   "device.language",
-                                   "net.reachability",
-                                   "build.*",
-                                   "ui.fonts",
-                                   "screen.insetTop",
-                                   "screen.insetBottom",
-                                   "render.sortingLayers",
-                                   "store.clientId",
-                                   "store.clientToken",
-                                   "prefs.key",
-                                   "prefs.iv",
-                                   "app.versionCode",
-                                   "manifest.*",
-                                   "property.*",
-                                   "permission.*",
-                                   "web.loginUrl",
-                                   "web.policyUrl",
-                                   "web.feedbackUrl",
-                                   "ads.production.appId",
-                                   "ads.production.slot.*",
-                                   "ads.debug.appId",
-                                   "ads.debug.slot.*",
-                                   "sample.script",
-                                   "sample.restarts",
-                                   "sample.screenshots"};
+    // As docs/publishing.md lists them; "*" is the part that varies.
+    std::vector<std::string> names = Core::Split(
+        "content.publicKey cdn.debug cdn.release store.AppStore store.AppStore_CN store.GoogleStore package.host "
+        "package.toutiaoHost package.toutiaoId app.resources net.connectSeconds net.stallSeconds net.maxBodyBytes "
+        "net.maxMessageBytes tls.caFile net.serverPublicKey net.clientPrivateKey code.key code.iv save.password "
+        "audio.driver socket.host app.identifier app.version app.platform device.model device.language "
+        "net.reachability build.* ui.fonts screen.insetTop screen.insetBottom render.sortingLayers store.clientId "
+        "store.clientToken prefs.key prefs.iv app.versionCode manifest.* property.* permission.* web.loginUrl "
+        "web.policyUrl web.feedbackUrl ads.production.appId ads.production.slot.* ads.debug.appId ads.debug.slot.* "
+        "sample.script sample.restarts sample.screenshots",
+        ' ');
     // Pre-release has addresses of its own only for these two, and takes the others from release.
     for (const char* address : {"gameUrl", "battleUrl"})
         names.push_back(Core::Format("server.preRelease.{0}", address));
@@ -120,15 +80,12 @@ std::string Instantiated(std::string_view known, std::string_view name) {
 /// Gathers what is wrong, so that one run names all of it.
 class Faults {
 public:
-    /// Runs a check, and tells whether it passed.
     template <class Step>
-    bool Check(Step check) {
+    void Check(Step check) {
         try {
             check();
-            return true;
         } catch (const Host::SettingError& failure) {
             m_lines.emplace_back(failure.what());
-            return false;
         }
     }
 
