@@ -115,7 +115,8 @@ void CheckSecrets(Faults& faults) {
         faults.Check([&] {
             if (Host::Settings::GetSecret(name).size() != size) {
                 throw Host::SettingError(Core::Format(
-                    "The setting \"{0}\" must be a text of {1} characters, as velko-pack keys makes it.", name, size));
+                    "The setting \"{0}\" must be a text of {1} bytes in UTF-8, as velko-pack keys makes it.", name,
+                    size));
             }
         });
     }

@@ -28,7 +28,8 @@ publish  Turns content and built modules into static files for any HTTPS server.
   --version TEXT        "Version" of the same
   --version-code TEXT   "VersionCode" of the same
   --content FOLDER      * each file's key is its path from here; the files of one folder make one bundle
-  --module FILE         * a module that velko_module has built, loaded under the name of its file
+  --module FILE         * a module that velko_module has built, loaded under the name of its file; a release has
+                          Zavuzizu2.so, ZarUriDevaza.so and HotFix.so, whose HotFix.Main describes "OnStarUp"
   --label NAME=PATTERN  * a label for the keys that match; "*" and "?" are wildcards
   --preload KEY         * a key or label to download before the game starts (by default "all", which every asset has)
   --package FOLDER      also put the content into this resource folder of the app
