@@ -300,6 +300,38 @@ INSTANTIATE_TEST_SUITE_P(At, WaitingBootTest,
                          testing::Values("*/api/v1/config", "*/VersionNew", "*/catalog*", "*/hotUpdateConfig.json",
                                          "*.bundle"));
 
+/// The request whose answer trickles, and the code of the tip that ends its wait; none where the download is tried
+/// again by itself, as it is on Wi-Fi.
+class TricklingBootTest : public BootTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
+    const auto [pattern, code] = GetParam();
+    Set("net.stallSeconds", 0.5);
+    Set("net.lowestBytesPerSecond", 1000);
+    secureServer.Misbehave(pattern, {.kind = Fault::Kind::Trickle, .pause = 300ms}, 1);
+    for (const char* part : {"fewer than 1000 bytes", "app update check error", "-410"}) AllowError(part);
+    Boot();
+    Play([&] { return !secureServer.Requests(pattern).empty(); });
+
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    if (code) {
+        EXPECT_THAT(AwaitTip(), HasSubstr(code));
+    } else {
+        Play([&] { return secureServer.Requests(pattern).size() == 2; });
+    }
+    EXPECT_LT(Clock::now() - began, 1500ms);
+    if (code) Press("Ok");
+    PlayUntilStarted();
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(At, TricklingBootTest,
+                         testing::Values(std::pair("*/VersionNew", "-410"), std::pair("*/catalog.hash", "-100010"),
+                                         std::pair("*/catalog.signed", "-100010"),
+                                         std::pair("*/hotUpdateConfig.json", "-100010"),
+                                         std::pair("*.bundle", nullptr)));
+
 TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     const auto run = [&](const std::string& options, const std::string& then = "wait $!") {
         const int status = std::system(Core::Format("cd '{0}'; " PLAYER_PROGRAM
