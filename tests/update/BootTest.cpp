@@ -47,9 +47,17 @@ protected:
         Publish(1);
     }
 
-    void Publish(int edition) {
+    /// For the app's version code, under the number given, or else under the one that the publisher picks.
+    void Publish(int edition, std::string code = "1", int64_t number = 0, const std::string& root = "cdn") {
         content.AddModule("HotFix", Core::Format(MODULE_FOLDER "/TestObserver{0}.so", edition), keys);
-        Pack::Publisher(keys).WriteRelease(content, {"Android_CN", "1.0.0", "1"}, folder / "cdn");
+        const Pack::Release release{"Android_CN", "1.0.0", std::move(code)};
+        Host::ContentCatalog catalog = Pack::Publisher(keys).WriteRelease(content, release, folder / root);
+        if (number == 0) return;
+        catalog.number = number;
+        const Core::Bytes file = catalog.Write(keys.privateKey);
+        const Core::Path published = folder / root / release.ContentFolder();
+        Core::ReplaceFile(published / Host::ContentCatalog::FileName, file);
+        Core::ReplaceFile(published / Host::ContentCatalog::HashFileName, Core::AsBytes(Host::HashOf(file)));
     }
 
     void PublishLarge(size_t bytes) {
@@ -254,15 +262,44 @@ TEST_F(BootTest, WithoutWifiOrConsentABrokenDownloadIsAnErrorAndTheBarShowsWhatC
     KeepPicture("update-downloading");
 }
 
-TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServer) {
+TEST_F(BootTest, AnAppUpdateNeverBringsBackContentOlderThanWhatWasInstalled) {
+    Publish(1, "1", 2000);
+    Boot();
+    PlayUntilStarted();
+
+    // The new build's folder gets an older publication than the one installed, as a replay of it would be.
+    Publish(2, "2", 1000);
+    Set("build.VersionCode", "2");
+    AllowError("AssetDelivery");
+    GameLauncher::Builder->OnRestart();
+    EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
+    EXPECT_THAT(Logged("Catalog 1000 is no newer than catalog 2000"), testing::SizeIs(1));
+
+    Publish(2, "2", 3000);
+    Press("Ok");
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
+    EXPECT_THAT(secureServer.Requests("*_1.0.0.2_*/catalog.signed"), testing::SizeIs(2));
+}
+
+TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServerAndBack) {
     Backend::Server debugServer({.certificate = certificate});
-    debugServer.ServeFolder("/", folder / "cdn");
+    debugServer.ServeFolder("/", folder / "pre");
     Set("cdn.debug", debugServer.Url());
+    Publish(2, "1", 5000, "pre");
+    Publish(1, "1", 2000);
     Logic::Utility::Prefs::SetBool("PreReleaseCdnSwitchKey", true);
     Boot();
     PlayUntilStarted();
     EXPECT_THAT(secureServer.Requests("*_1.0.0.1_*"), IsEmpty());
     EXPECT_THAT(debugServer.Requests("*/VersionNew"), IsEmpty());
+
+    // The release server's content is older, but each server has a floor of its own.
+    Logic::Utility::Prefs::SetBool("PreReleaseCdnSwitchKey", false);
+    Host::AssetDelivery::SetInternalIdTransformFunc({});
+    GameLauncher::Builder->OnRestart();
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 2, start 1", "game: edition 1, start 2"));
 }
 
 TEST_F(BootTest, AStartUpThatFailsLeavesAnAppThatTicksAndQuits) {

@@ -22,12 +22,19 @@ constexpr float MostMegabytesUnasked = 10;
 
 bool IsOnWifi() { return Host::Application::InternetReachability() == NetworkReachability::LocalAreaNetwork; }
 
+CdnType Kind() { return static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)); }
+std::string Channel() { return GameApp::Config->GetString(GameAppConfigNames::ChannelName); }
+
 /// One of the addresses for this build of the app.
 std::string AddressOf(std::string (PathManager::*address)(CdnType, std::string_view, std::string_view) const) {
-    return (PathManager::Instance().*address)(
-        static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)),
-        GameApp::Config->GetString(GameAppConfigNames::ChannelName),
-        Logic::Platform::PlatformHelper::Instance().GetVersion());
+    return (PathManager::Instance().*address)(Kind(), Channel(), Logic::Platform::PlatformHelper::Instance().GetVersion());
+}
+
+/// Each version of the app has a folder of its own, and all of them share the channel's floor, so that an app update
+/// never brings back content older than what was installed.
+void SetContentFolders() {
+    Host::AssetDelivery::SetRemoteFolder(AddressOf(&PathManager::GetContentUrl),
+                                         PathManager::Instance().GetChannelUrl(Kind(), Channel()));
 }
 
 /// Releases the handle when the block is left, be it by a failure or by the teardown.
@@ -81,7 +88,7 @@ Core::Task<ResourcesManager::Ending> ResourcesManager::Check() {
     const Ending listNotFetched{Failure, "download hotUpdateConfigUrl Fail!"};
 
     const bool isBuildIn = GameApp::Config->GetBool(GameAppConfigNames::IsBuildIn);
-    if (!isBuildIn && !Core::Guarded([] { SetRemoteFolder(AddressOf(&PathManager::GetContentUrl)); }))
+    if (!isBuildIn && !Core::Guarded(SetContentFolders))
         co_return listNotFetched;
 
     const auto initializing = InitializeAsync(false);
