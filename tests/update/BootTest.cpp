@@ -282,6 +282,31 @@ TEST_F(BootTest, AnAppUpdateNeverBringsBackContentOlderThanWhatWasInstalled) {
     EXPECT_THAT(secureServer.Requests("*_1.0.0.2_*/catalog.signed"), testing::SizeIs(2));
 }
 
+TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom) {
+    Boot();
+    PlayUntilStarted();
+    const Core::Path catalogs = Host::Application::PersistentDataPath() / "catalogs";
+    std::map<Core::Path, std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(catalogs)) kept[file.path()] = folder.Read(file.path());
+
+    // Every replacement of a kept file writes a temporary one beside it first, here onto the device that is always full.
+    std::vector<Core::Path> full;
+    for (const auto& [path, bytes] : kept) {
+        for (int count = 1; count < 500; ++count) full.push_back(Core::Format("{0}.{1}.tmp", path, count));
+    }
+    for (const Core::Path& path : full) std::filesystem::create_symlink("/dev/full", path);
+    Publish(2);
+    AllowError("Disk full");
+    GameLauncher::Builder->OnRestart();
+    Play([&] { return secureServer.Requests("*/catalog.signed").size() == 4; });
+    for (const auto& [path, bytes] : kept) EXPECT_EQ(folder.Read(path), bytes);
+    EXPECT_FALSE(screen->Find("Tip")->ActiveSelf());
+
+    for (const Core::Path& path : full) std::filesystem::remove(path);
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
+}
+
 TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServerAndBack) {
     Backend::Server debugServer({.certificate = certificate});
     debugServer.ServeFolder("/", folder / "pre");

@@ -21,7 +21,7 @@ namespace {
 /// The descriptor stays open for good: the loader knows code by its path, and would answer a reused one with old code.
 void LoadFromMemory(const std::string& name, Core::ByteView image) {
     const int descriptor = memfd_create(name.c_str(), MFD_CLOEXEC);
-    if (descriptor < 0) throw Core::FileError("create", name, {errno, std::generic_category()});
+    if (descriptor < 0) Core::ThrowFileError("create", name, {errno, std::generic_category()});
     bool loaded = false;
     const Core::ScopeExit closeUnlessLoaded([&] {
         if (!loaded) close(descriptor);

@@ -86,7 +86,7 @@ void Application::Start(const Core::Path& dataFolder, std::vector<Core::Path> re
     for (const Core::Path& folder : {PersistentDataPath(), TemporaryCachePath()}) {
         std::error_code failure;
         std::filesystem::create_directories(folder, failure);
-        if (failure) throw Core::FileError("create", folder, failure);
+        if (failure) Core::ThrowFileError("create", folder, failure);
     }
     std::exchange(TheState().atLoad, {}).RaiseGuarded();
 }
