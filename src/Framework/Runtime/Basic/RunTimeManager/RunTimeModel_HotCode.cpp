@@ -76,6 +76,12 @@ Core::Task<bool> RunTimeModel_HotCode::LoadAots() {
         if (!metadata) co_return false;
         const Host::MetadataResult result = CodeRuntime::RegisterModuleMetadata(*metadata, mode);
         VLog::LogFormat("RegisterModuleMetadata:{0}. mode:{1} ret:{2}", asset->name, mode, result);
+        // A game built for another interface would run against headers that are not this library's.
+        if (result == Host::MetadataResult::InterfaceMismatch) {
+            VLog::LogError("[HotCodeManager] ", asset->name, " was built for another interface than ",
+                           CodeRuntime::InterfaceVersion, '.');
+            co_return false;
+        }
     }
     co_return true;
 }
