@@ -420,6 +420,13 @@ TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
         "--quit-after 60", "until grep -q edition out || ! kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!");
     EXPECT_EQ(status, 0);
     EXPECT_THAT(output, HasSubstr("entry shutdown"));
+
+    // When the update cannot be had, the game's code never starts, and a script can tell.
+    const auto [failedStatus, failedOutput] =
+        run("--quit-after 1 --set cdn.release=" + DeadPort(DeadPort::Kind::Refusing).Url("https"));
+    EXPECT_EQ(failedStatus, 3);
+    EXPECT_THAT(failedOutput, HasSubstr("-410"));
+    EXPECT_EQ(run("--quit-after 60", "sleep 1; kill -INT $!; wait $!").first, 0);
 }
 
 }  // namespace

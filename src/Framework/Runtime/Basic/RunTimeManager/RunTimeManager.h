@@ -32,6 +32,9 @@ public:
     void OnApplicationPause(bool pauseStatus);
     void OnApplicationQuit();
 
+    /// Whether the game's code has started, and has not been torn down since.
+    [[nodiscard]] bool IsRunning() const { return m_model && m_model->m_isLoadingFinished; }
+
     /// Empty while no entry object answers.
     [[nodiscard]] std::string GetInfoByID(LanguageType languageType, int32_t id) const;
 
