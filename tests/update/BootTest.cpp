@@ -11,6 +11,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "host/delivery/AssetDelivery.h"
+#include "host/delivery/CatalogSet.h"
 #include "host/platform/PlatformBridge.h"
 #include "host/services/AnalyticsLog.h"
 #include "host/system/Application.h"
@@ -305,6 +306,25 @@ TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom)
     for (const Core::Path& path : full) std::filesystem::remove(path);
     PlayUntilStarted(2);
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
+}
+
+TEST_F(BootTest, ADamagedBundleThatCannotBeFetchedAgainEndsAsAFailedDownload) {
+    Boot();
+    PlayUntilStarted();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Host::BundleCacheFolder())) {
+        if (!file.is_regular_file()) continue;
+        std::string bytes = folder.Read(file.path());
+        bytes[bytes.size() / 2] ^= 1;
+        folder.Write(file.path(), bytes);
+    }
+    secureServer.Misbehave("*.bundle", {Fault::Kind::Reset});
+    for (const char* part : {"load fail!!!", "loadError"}) AllowError(part);
+    GameLauncher::Builder->OnRestart();
+    EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
+
+    secureServer.Behave();
+    Press("Ok");
+    PlayUntilStarted(2);
 }
 
 TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServerAndBack) {
