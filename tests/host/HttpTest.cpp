@@ -103,9 +103,9 @@ TEST_F(HttpTest, ATrickleEndsBelowTheLowestRateWhileASlowLinkFinishes) {
         Fault fault;
         bool finishes;
     } cases[] = {
-        {{.kind = Trickle, .after = 0, .pause = 100ms}, false},    // 10 bytes a second, never standing still
-        {{.kind = Trickle, .after = 100, .pause = 60ms}, false},   // a good start does not carry it
-        {{.kind = Trickle, .after = 0, .pause = 2ms}, true},       // about 500 bytes a second
+        {{.kind = Trickle, .after = 0, .pause = 100ms}, false},   // 10 bytes a second, never standing still
+        {{.kind = Trickle, .after = 100, .pause = 60ms}, false},  // a good start does not carry it
+        {{.kind = Trickle, .after = 0, .pause = 2ms}, true},      // about 500 bytes a second
     };
     for (const auto& [fault, finishes] : cases) {
         secureServer.Misbehave("/long", fault, 1);

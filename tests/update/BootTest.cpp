@@ -290,7 +290,7 @@ TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom)
     std::map<Core::Path, std::string> kept;
     for (const auto& file : std::filesystem::directory_iterator(catalogs)) kept[file.path()] = folder.Read(file.path());
 
-    // Every replacement of a kept file writes a temporary one beside it first, here onto the device that is always full.
+    // A kept file is replaced through a temporary one beside it, here on the device that is always full.
     std::vector<Core::Path> full;
     for (const auto& [path, bytes] : kept) {
         for (int count = 1; count < 500; ++count) full.push_back(Core::Format("{0}.{1}.tmp", path, count));

@@ -67,7 +67,10 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
 
 TEST_F(HotCodeTest, TheInterfaceVersionIsTheOneSymbolThatAModuleLeavesToTheLibrary) {
     const Core::Bytes main = Core::ReadFile(Built("TestMain1"));
-    const Core::Bytes mentions = Core::ToBytes(std::string_view("\x7F" "ELF\0velko_interface_1\0", 24));
+    using namespace std::string_view_literals;
+    const Core::Bytes mentions = Core::ToBytes(
+        "\x7F"
+        "ELF\0velko_interface_1\0"sv);
     const struct {
         Core::Bytes image;
         std::optional<int32_t> version;

@@ -29,9 +29,10 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
                                                            {"garbage", Kind::Garbage}, {"trickle", Kind::Trickle}};
     const size_t slash = text.find('/');
     const size_t at = text.find('@');
-    const auto kind = std::ranges::find(kinds, text.substr(0, std::min(at, slash)),
-                                        &std::pair<std::string_view, Kind>::first);
-    if (kind == std::end(kinds) || (slash != text.npos && (kind->second != Kind::Trickle || at > slash)))
+    const auto kind =
+        std::ranges::find(kinds, text.substr(0, std::min(at, slash)), &std::pair<std::string_view, Kind>::first);
+    if (kind == std::end(kinds) ||
+        (slash != text.npos && (kind->second != Kind::Trickle || (at != text.npos && at > slash))))
         return std::nullopt;
     Fault fault{.kind = kind->second};
     if (slash != text.npos) {

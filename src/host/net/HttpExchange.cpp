@@ -253,8 +253,8 @@ bool HttpExchange::HasStalled() {
     const uint64_t moved = Moved();
     const auto share = static_cast<uint64_t>(static_cast<double>(settings.lowestRate) * seconds);
     if (moved - m_movedBeforeSpan < share) {
-        m_failure = Core::Format("The transfer moved fewer than {0} bytes a second over {1} s.", settings.lowestRate,
-                                 seconds);
+        m_failure =
+            Core::Format("The transfer moved fewer than {0} bytes a second over {1} s.", settings.lowestRate, seconds);
         return true;
     }
     m_spanStart = now;

@@ -85,7 +85,7 @@ private:
     std::chrono::steady_clock::time_point m_spanStart;
     uint64_t m_movedBeforeSpan = 0;
     uint64_t m_headBytes = 0;  ///< Of every response, redirects included.
-    uint64_t m_size = 0;  ///< Of the resource so far.
+    uint64_t m_size = 0;       ///< Of the resource so far.
     uint64_t m_sizeLimit = 0;
     bool m_connected = false;
     bool m_wasSecure = false;

@@ -27,7 +27,6 @@ Host::AssetHandle<Host::TextAsset> Request(std::string_view module) {
     return GameApp::Resources->LoadAssetAsync<Host::TextAsset>(CodeRuntime::AssetKeyOf(module));
 }
 
-
 /// Null after an error line, and when a teardown has released the handle meanwhile.
 const Core::Module* LoadModule(std::string_view name, const Host::AssetHandle<Host::TextAsset>& handle) {
     if (!handle.IsValid()) return nullptr;
