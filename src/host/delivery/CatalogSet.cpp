@@ -86,7 +86,6 @@ Floor ReadFloor(const Core::Path& path) {
 
 void RaiseFloor(const Core::Path& path, const CatalogSet::Entry& taken) {
     if (ReadFloor(path).number >= taken.number) return;
-    std::filesystem::create_directories(path.parent_path());
     Core::ReplaceFile(path, Core::AsBytes(Core::Json::Serialize(Floor{taken.number, taken.hash})));
 }
 
@@ -179,6 +178,7 @@ CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& sour
     RefuseStepBack(ReadFloor(floor), offered);
 
     // The floor first: should the process end between the two, the same catalog is taken again.
+    std::filesystem::create_directories(path.parent_path());
     RaiseFloor(floor, offered);
     Core::ReplaceFile(path, file);
     Add(offered);
