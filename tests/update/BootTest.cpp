@@ -341,7 +341,7 @@ TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServerAndBack) {
 
     // The release server's content is older, but each server has a floor of its own.
     Logic::Utility::Prefs::SetBool("PreReleaseCdnSwitchKey", false);
-    Host::AssetDelivery::SetInternalIdTransformFunc({});
+    Host::AssetDelivery::SetInternalIdTransformFunc({});  // As the next process of the app would start.
     GameLauncher::Builder->OnRestart();
     PlayUntilStarted(2);
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 2, start 1", "game: edition 1, start 2"));
