@@ -28,6 +28,7 @@ struct SerializationError : Error { using Error::Error; };
 struct CryptoError : Error { using Error::Error; };
 struct IoError : Error { using Error::Error; };
 struct EndOfStreamError : IoError { using IoError::IoError; };
+struct DiskFullError : IoError { using IoError::IoError; };
 // clang-format on
 
 /// Unwinds a coroutine whose work was called off. It is no `std::exception` on purpose: it passes through code that

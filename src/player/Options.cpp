@@ -17,7 +17,7 @@ Boots the app, updates its content, and runs the game's hot-update code.
   --data DIR            where the app keeps its files (default: velko-data)
   --headless            no window and no sound
   --size WxH            of the window or the headless screen (default: 540x960)
-  --quit-after SECONDS  quit in order after this long
+  --quit-after SECONDS  quit in order after this long; the status is 3 when the game's code is not running then
   --screenshot FILE     save the last frame as a PNG
   --help
 

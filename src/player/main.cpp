@@ -2,6 +2,8 @@
 #include <csignal>
 #include <thread>
 
+#include "Framework/Runtime/Basic/RunTimeManager/RunTimeManager.h"
+#include "Framework/Runtime/GameApp.h"
 #include "core/CommandLine.h"
 #include "host/Engine.h"
 #include "host/assets/Resources.h"
@@ -23,6 +25,11 @@ constexpr auto ShortestFrame = 4ms;
 
 std::atomic<bool> interrupted = false;
 
+/// `--quit-after` came while the game's code was not running, as after an update that failed.
+constexpr int GameNotRunning = 3;
+
+bool IsGameRunning() { return Framework::GameApp::RunTime && Framework::GameApp::RunTime->IsRunning(); }
+
 void ApplySettings(const Player::Options& options) {
     if (options.headless) Host::Settings::Set("audio.driver", "dummy");
     for (const std::string& file : options.settingsFiles) Host::Settings::Load(file);
@@ -40,8 +47,9 @@ void RunUntilQuit(Host::Engine& engine, const Player::Options& options) {
     while (!Host::Application::QuitRequested()) {
         const auto nextFrame = std::chrono::steady_clock::now() + ShortestFrame;
         engine.RunFrame();
-        if (interrupted || (options.quitAfter && Host::Time::RealTime() >= *options.quitAfter))
-            Host::Application::Quit();
+        if (interrupted) Host::Application::Quit();
+        if (options.quitAfter && Host::Time::RealTime() >= *options.quitAfter)
+            Host::Application::Quit(IsGameRunning() ? 0 : GameNotRunning);
         std::this_thread::sleep_until(nextFrame);
     }
 }

@@ -93,6 +93,35 @@ TEST_F(HttpTest, EachMisbehaviourHasItsOutcome) {
     EXPECT_EQ(Fetch({.url = silent.Url("https")}).outcome, HttpOutcome::ConnectTimedOut);
 }
 
+TEST_F(HttpTest, ATrickleEndsBelowTheLowestRateWhileASlowLinkFinishes) {
+    // Spans of 0.4 s, each of which must move 80 bytes.
+    Settings::Set("net.stallSeconds", 0.4);
+    Settings::Set("net.lowestBytesPerSecond", 200);
+    const std::string body(600, 'x');
+    secureServer.Answer("/long", {.body = body});
+    const struct {
+        Fault fault;
+        bool finishes;
+    } cases[] = {
+        {{.kind = Trickle, .after = 0, .pause = 100ms}, false},   // 10 bytes a second, never standing still
+        {{.kind = Trickle, .after = 100, .pause = 60ms}, false},  // a good start does not carry it
+        {{.kind = Trickle, .after = 0, .pause = 2ms}, true},      // about 500 bytes a second
+    };
+    for (const auto& [fault, finishes] : cases) {
+        secureServer.Misbehave("/long", fault, 1);
+        const auto began = std::chrono::steady_clock::now();
+        const HttpResponse response = Fetch({.url = secureServer.Url("/long")});
+        const auto took = std::chrono::steady_clock::now() - began;
+        if (finishes) {
+            EXPECT_EQ(Core::AsText(response.body), body) << response.error;
+        } else {
+            EXPECT_EQ(response.outcome, HttpOutcome::TimedOut);
+            EXPECT_THAT(response.error, HasSubstr("fewer than 200 bytes a second over 0.4 s"));
+            EXPECT_LT(took, 1200ms);
+        }
+    }
+}
+
 TEST_F(HttpTest, ShowsProgressAndReportsAnAbortInALaterFrame) {
     server.Misbehave("/ok", {Stall, 4});
     std::vector<HttpOutcome> outcomes;

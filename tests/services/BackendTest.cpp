@@ -139,3 +139,33 @@ TEST_F(BackendTest, AWelcomingMailIsReadAndPaysOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BackendFaultTest, ReadsEachKindAsTheCommandLineGivesIt) {
+    using Backend::Fault;
+    using enum Fault::Kind;
+    using namespace std::chrono_literals;
+    const struct {
+        std::string_view text;
+        std::optional<std::tuple<Fault::Kind, std::optional<uint64_t>, std::chrono::milliseconds>> read;
+    } cases[] = {
+        {"stall", {{Stall, std::nullopt, 1000ms}}},
+        {"cut@100", {{Cut, 100, 1000ms}}},
+        {"trickle", {{Trickle, std::nullopt, 1000ms}}},
+        {"trickle/25000", {{Trickle, std::nullopt, 25000ms}}},
+        {"trickle@10/250", {{Trickle, 10, 250ms}}},
+        {"trickle/250@10", std::nullopt},
+        {"trickle/0", std::nullopt},
+        {"cut/250", std::nullopt},
+        {"cut@", std::nullopt},
+        {"sulk", std::nullopt},
+    };
+    for (const auto& [text, read] : cases) {
+        const auto fault = Fault::Parse(text);
+        EXPECT_EQ(fault ? std::optional(std::tuple(fault->kind, fault->after, fault->pause)) : std::nullopt, read)
+            << text;
+    }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "host/delivery/AssetDelivery.h"
+#include "host/delivery/CatalogSet.h"
 #include "host/platform/PlatformBridge.h"
 #include "host/services/AnalyticsLog.h"
 #include "host/system/Application.h"
@@ -47,9 +48,17 @@ protected:
         Publish(1);
     }
 
-    void Publish(int edition) {
+    /// For the app's version code, under the number given, or else under the one that the publisher picks.
+    void Publish(int edition, std::string code = "1", int64_t number = 0, const std::string& root = "cdn") {
         content.AddModule("HotFix", Core::Format(MODULE_FOLDER "/TestObserver{0}.so", edition), keys);
-        Pack::Publisher(keys).WriteRelease(content, {"Android_CN", "1.0.0", "1"}, folder / "cdn");
+        const Pack::Release release{"Android_CN", "1.0.0", std::move(code)};
+        Host::ContentCatalog catalog = Pack::Publisher(keys).WriteRelease(content, release, folder / root);
+        if (number == 0) return;
+        catalog.number = number;
+        const Core::Bytes file = catalog.Write(keys.privateKey);
+        const Core::Path published = folder / root / release.ContentFolder();
+        Core::ReplaceFile(published / Host::ContentCatalog::FileName, file);
+        Core::ReplaceFile(published / Host::ContentCatalog::HashFileName, Core::AsBytes(Host::HashOf(file)));
     }
 
     void PublishLarge(size_t bytes) {
@@ -254,15 +263,88 @@ TEST_F(BootTest, WithoutWifiOrConsentABrokenDownloadIsAnErrorAndTheBarShowsWhatC
     KeepPicture("update-downloading");
 }
 
-TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServer) {
+TEST_F(BootTest, AnAppUpdateNeverBringsBackContentOlderThanWhatWasInstalled) {
+    Publish(1, "1", 2000);
+    Boot();
+    PlayUntilStarted();
+
+    // The new build's folder gets an older publication than the one installed, as a replay of it would be.
+    Publish(2, "2", 1000);
+    Set("build.VersionCode", "2");
+    AllowError("AssetDelivery");
+    GameLauncher::Builder->OnRestart();
+    EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
+    EXPECT_THAT(Logged("Catalog 1000 is no newer than catalog 2000"), testing::SizeIs(1));
+
+    Publish(2, "2", 3000);
+    Press("Ok");
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
+    EXPECT_THAT(secureServer.Requests("*_1.0.0.2_*/catalog.signed"), testing::SizeIs(2));
+}
+
+TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom) {
+    Boot();
+    PlayUntilStarted();
+    const Core::Path catalogs = Host::Application::PersistentDataPath() / "catalogs";
+    std::map<Core::Path, std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(catalogs)) kept[file.path()] = folder.Read(file.path());
+
+    // A kept file is replaced through a temporary one beside it, here on the device that is always full.
+    std::vector<Core::Path> full;
+    for (const auto& [path, bytes] : kept) {
+        for (int count = 1; count < 500; ++count) full.push_back(Core::Format("{0}.{1}.tmp", path, count));
+    }
+    for (const Core::Path& path : full) std::filesystem::create_symlink("/dev/full", path);
+    Publish(2);
+    AllowError("Disk full");
+    GameLauncher::Builder->OnRestart();
+    Play([&] { return secureServer.Requests("*/catalog.signed").size() == 4; });
+    for (const auto& [path, bytes] : kept) EXPECT_EQ(folder.Read(path), bytes);
+    EXPECT_FALSE(screen->Find("Tip")->ActiveSelf());
+
+    for (const Core::Path& path : full) std::filesystem::remove(path);
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
+}
+
+TEST_F(BootTest, ADamagedBundleThatCannotBeFetchedAgainEndsAsAFailedDownload) {
+    Boot();
+    PlayUntilStarted();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Host::BundleCacheFolder())) {
+        if (!file.is_regular_file()) continue;
+        std::string bytes = folder.Read(file.path());
+        bytes[bytes.size() / 2] ^= 1;
+        folder.Write(file.path(), bytes);
+    }
+    secureServer.Misbehave("*.bundle", {Fault::Kind::Reset});
+    for (const char* part : {"load fail!!!", "loadError"}) AllowError(part);
+    GameLauncher::Builder->OnRestart();
+    EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
+
+    secureServer.Behave();
+    Press("Ok");
+    PlayUntilStarted(2);
+}
+
+TEST_F(BootTest, ThePreReleaseSwitchTakesContentFromTheDebugServerAndBack) {
     Backend::Server debugServer({.certificate = certificate});
-    debugServer.ServeFolder("/", folder / "cdn");
+    debugServer.ServeFolder("/", folder / "pre");
     Set("cdn.debug", debugServer.Url());
+    Publish(2, "1", 5000, "pre");
+    Publish(1, "1", 2000);
     Logic::Utility::Prefs::SetBool("PreReleaseCdnSwitchKey", true);
     Boot();
     PlayUntilStarted();
     EXPECT_THAT(secureServer.Requests("*_1.0.0.1_*"), IsEmpty());
     EXPECT_THAT(debugServer.Requests("*/VersionNew"), IsEmpty());
+
+    // The release server's content is older, but each server has a floor of its own.
+    Logic::Utility::Prefs::SetBool("PreReleaseCdnSwitchKey", false);
+    Host::AssetDelivery::SetInternalIdTransformFunc({});  // As the next process of the app would start.
+    GameLauncher::Builder->OnRestart();
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 2, start 1", "game: edition 1, start 2"));
 }
 
 TEST_F(BootTest, AStartUpThatFailsLeavesAnAppThatTicksAndQuits) {
@@ -300,6 +382,38 @@ INSTANTIATE_TEST_SUITE_P(At, WaitingBootTest,
                          testing::Values("*/api/v1/config", "*/VersionNew", "*/catalog*", "*/hotUpdateConfig.json",
                                          "*.bundle"));
 
+/// The request whose answer trickles, and the code of the tip that ends its wait; none where the download is tried
+/// again by itself, as it is on Wi-Fi.
+class TricklingBootTest : public BootTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
+    const auto [pattern, code] = GetParam();
+    Set("net.stallSeconds", 0.5);
+    Set("net.lowestBytesPerSecond", 1000);
+    secureServer.Misbehave(pattern, {.kind = Fault::Kind::Trickle, .pause = 300ms}, 1);
+    for (const char* part : {"fewer than 1000 bytes", "app update check error", "-410"}) AllowError(part);
+    Boot();
+    Play([&] { return !secureServer.Requests(pattern).empty(); });
+
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    if (code) {
+        EXPECT_THAT(AwaitTip(), HasSubstr(code));
+    } else {
+        Play([&] { return secureServer.Requests(pattern).size() == 2; });
+    }
+    EXPECT_LT(Clock::now() - began, 1500ms);
+    if (code) Press("Ok");
+    PlayUntilStarted();
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(At, TricklingBootTest,
+                         testing::Values(std::pair("*/VersionNew", "-410"), std::pair("*/catalog.hash", "-100010"),
+                                         std::pair("*/catalog.signed", "-100010"),
+                                         std::pair("*/hotUpdateConfig.json", "-100010"),
+                                         std::pair("*.bundle", nullptr)));
+
 TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     const auto run = [&](const std::string& options, const std::string& then = "wait $!") {
         const int status = std::system(Core::Format("cd '{0}'; " PLAYER_PROGRAM
@@ -329,6 +443,13 @@ TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
         "--quit-after 60", "until grep -q edition out || ! kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!");
     EXPECT_EQ(status, 0);
     EXPECT_THAT(output, HasSubstr("entry shutdown"));
+
+    // When the update cannot be had, the game's code never starts, and a script can tell.
+    const auto [failedStatus, failedOutput] =
+        run("--quit-after 1 --set cdn.release=" + DeadPort(DeadPort::Kind::Refusing).Url("https"));
+    EXPECT_EQ(failedStatus, 3);
+    EXPECT_THAT(failedOutput, HasSubstr("-410"));
+    EXPECT_EQ(run("--quit-after 60", "sleep 1; kill -INT $!; wait $!").first, 0);
 }
 
 }  // namespace

@@ -72,18 +72,42 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
     }
 }
 
-TEST_F(HotCodeTest, MetadataThatDoesNotFitIsOnlyLogged) {
+TEST_F(HotCodeTest, TheInterfaceVersionIsTheOneSymbolThatAModuleLeavesToTheLibrary) {
+    const Core::Bytes main = Core::ReadFile(Built("TestMain1"));
+    using namespace std::string_view_literals;
+    const Core::Bytes mentions = Core::ToBytes(
+        "\x7F"
+        "ELF\0velko_interface_1\0"sv);
+    const struct {
+        Core::Bytes image;
+        std::optional<int32_t> version;
+    } cases[] = {
+        {main, Host::CodeRuntime::InterfaceVersion},
+        {Core::ReadFile(Built("TestOutdated")), 0},
+        {mentions, std::nullopt},
+        {Core::Bytes(main.begin(), main.begin() + 64), std::nullopt},
+        {Core::Bytes(main.begin(), main.end() - 4096), std::nullopt},  // The section headers come last.
+    };
+    for (const auto& [image, version] : cases) EXPECT_EQ(Host::CodeRuntime::InterfaceVersionOf(image), version);
+}
+
+TEST_F(HotCodeTest, MetadataOfAnotherInterfaceStopsTheLoadingAndOtherMisfitsAreOnlyLogged) {
     const auto set = [&](std::string_view module, std::string_view text) {
         game.content.Set(AssetKeyOf(module), game.keys.Encrypt(Core::AsBytes(text)));
     };
-    set("Framework", R"({"module": "Framework", "interfaceVersion": 0})");
     set("VelkoToolLib", R"({"module": "Other"})");
     set("simulation.core", "?");
     game.Package();
     EXPECT_TRUE(Start());
-    for (const char* line : {"RegisterModuleMetadata:Framework.dll. mode:SuperSet ret:InterfaceMismatch",
-                             "ret:UnknownModule", "ret:BadImage"})
-        EXPECT_EQ(Logged(line).size(), 1U) << line;
+    for (const char* line : {"ret:UnknownModule", "ret:BadImage"}) EXPECT_EQ(Logged(line).size(), 1U) << line;
+    ShutDown();
+
+    set("Framework", R"({"module": "Framework", "interfaceVersion": 0})");
+    game.Package();
+    ExpectError("Framework.dll was built for another interface than 1.");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(Logged("RegisterModuleMetadata:Framework.dll. mode:SuperSet ret:InterfaceMismatch").size(), 1U);
+    EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "shut down"));
 }
 
 TEST_F(HotCodeTest, ATeardownInAnyFrameOfTheLoadingEndsIt) {

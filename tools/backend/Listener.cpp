@@ -1,5 +1,6 @@
 #include "backend/Listener.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -186,7 +188,7 @@ private:
         m_keepAlive = message.keep_alive() && m_response.announcesLength;
         m_position = 0;
         m_end = request.method == "HEAD" ? 0 : size;
-        if (m_response.fault) {
+        if (m_response.fault && !Trickles()) {
             if (!m_response.fault->after) return Finish();
             m_end = std::min(m_end, *m_response.fault->after);
         }
@@ -198,17 +200,28 @@ private:
         Write();
     }
 
+    [[nodiscard]] bool Trickles() const { return m_response.fault && m_response.fault->kind == Fault::Kind::Trickle; }
+
+    /// Where a trickle begins: from there on, each byte goes out on its own after the pause.
+    [[nodiscard]] uint64_t TrickleStart() const { return Trickles() ? m_response.fault->after.value_or(0) : m_end; }
+
     void Write() {
         asio::async_write(m_stream, asio::buffer(m_chunk),
                           [this, pin = this->shared_from_this()](Failure failure, size_t) {
                               if (failure) return;
                               if (m_position == m_end) return Finish();
-                              if (LoadChunk()) Write();
+                              if (m_position < TrickleStart()) return LoadChunk() ? Write() : void();
+                              m_pause.expires_after(m_response.fault->pause);
+                              m_pause.async_wait([this, pin](Failure waited) {
+                                  if (!waited && LoadChunk()) Write();
+                              });
                           });
     }
 
     bool LoadChunk() {
-        const uint64_t size = std::min(ChunkBytes, m_end - m_position);
+        const uint64_t start = TrickleStart();
+        const uint64_t size = m_position < start ? std::min({ChunkBytes, m_end - m_position, start - m_position})
+                                                 : std::min<uint64_t>(1, m_end - m_position);
         const uint64_t position = std::exchange(m_position, m_position + size);
         if (!m_response.file) {
             m_chunk.assign(m_response.body, position, size);
@@ -220,7 +233,7 @@ private:
 
     void Finish() {
         auto& socket = m_stream.lowest_layer();
-        if (!m_response.fault) {
+        if (!m_response.fault || Trickles()) {
             if (m_keepAlive) return Read();
             if constexpr (std::is_same_v<Stream, SecureSocket>)
                 m_stream.async_shutdown([pin = this->shared_from_this()](Failure) {});
@@ -233,6 +246,7 @@ private:
     }
 
     Stream m_stream;
+    asio::steady_timer m_pause{m_stream.get_executor()};
     int m_number;
     Responder m_responder;
     boost::beast::flat_buffer m_buffer;

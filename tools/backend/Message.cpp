@@ -24,17 +24,24 @@ std::optional<std::string> Request::Query(std::string_view key) const {
 }
 
 std::optional<Fault> Fault::Parse(std::string_view text) {
-    constexpr std::pair<std::string_view, Kind> kinds[] = {{"stall", Kind::Stall},
-                                                           {"cut", Kind::Cut},
-                                                           {"reset", Kind::Reset},
-                                                           {"short", Kind::Short},
-                                                           {"garbage", Kind::Garbage}};
+    constexpr std::pair<std::string_view, Kind> kinds[] = {{"stall", Kind::Stall},     {"cut", Kind::Cut},
+                                                           {"reset", Kind::Reset},     {"short", Kind::Short},
+                                                           {"garbage", Kind::Garbage}, {"trickle", Kind::Trickle}};
+    const size_t slash = text.find('/');
     const size_t at = text.find('@');
-    const auto kind = std::ranges::find(kinds, text.substr(0, at), &std::pair<std::string_view, Kind>::first);
-    if (kind == std::end(kinds)) return std::nullopt;
+    const auto kind =
+        std::ranges::find(kinds, text.substr(0, std::min(at, slash)), &std::pair<std::string_view, Kind>::first);
+    if (kind == std::end(kinds) ||
+        (slash != text.npos && (kind->second != Kind::Trickle || (at != text.npos && at > slash))))
+        return std::nullopt;
     Fault fault{.kind = kind->second};
+    if (slash != text.npos) {
+        const auto pause = Core::ParseNumber<uint32_t>(text.substr(slash + 1));
+        if (!pause || *pause == 0) return std::nullopt;
+        fault.pause = std::chrono::milliseconds(*pause);
+    }
     if (at == text.npos) return fault;
-    fault.after = Core::ParseNumber<uint64_t>(text.substr(at + 1));
+    fault.after = Core::ParseNumber<uint64_t>(text.substr(at + 1, slash == text.npos ? text.npos : slash - at - 1));
     return fault.after ? std::optional(fault) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,12 +39,15 @@ struct Fault {
         Reset,
         Short,    ///< Announces and sends only the first `after` bytes of the body (0 without), as if that were all.
         Garbage,  ///< Answers 200 with as many bytes of noise as the body holds (16 for an empty one).
+        Trickle,  ///< Sends the head, the first `after` bytes of the body (0 without), then one byte every `pause`.
     };
 
     Kind kind = Kind::Stall;
     std::optional<uint64_t> after{};  ///< How many bytes of the body go out first. None: not even the head does.
+    std::chrono::milliseconds pause{1000};
 
-    /// Parses KIND[@AFTER], with the kind in lower case, such as "cut@100"; none for anything else.
+    /// Parses KIND[@AFTER][/PAUSE], with the kind in lower case and the pause of a trickle in milliseconds, such as
+    /// "cut@100" or "trickle@0/250"; none for anything else.
     [[nodiscard]] static std::optional<Fault> Parse(std::string_view text);
 };
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::string_view Usage = R"(usage: velko-backend --cdn FOLDER --tls FOLDER --write-settings FILE [--port N]
-                     [--misbehave PATTERN=KIND[@BYTES][,TIMES]]...
+                     [--misbehave PATTERN=KIND[@BYTES][/MS][,TIMES]]...
 
 Serves a game's back ends on this machine, over TLS and from memory: published content, remote configuration, a login,
 mail, chat and an echo of sealed bodies. It runs until it gets SIGINT or SIGTERM.
@@ -23,17 +23,20 @@ mail, chat and an echo of sealed bodies. It runs until it gets SIGINT or SIGTERM
   --port N               the loopback port (by default a free one)
   --misbehave ...        spoils the answers to the paths that match PATTERN ("*" is any run of characters): KIND is
                          stall, cut or reset after BYTES of the body (none: before the head), short (only BYTES of the
-                         body, announced as all of it) or garbage (noise in place of the body); TIMES limits how many
+                         body, announced as all of it), garbage (noise in place of the body) or trickle (the head,
+                         BYTES of the body, and then one byte every MS milliseconds, 1000 by default); TIMES limits
+                         how many answers it spoils
 )";
 
-/// Reads PATTERN=KIND[@BYTES][,TIMES].
+/// Reads PATTERN=KIND[@BYTES][/MS][,TIMES].
 void Misbehave(Backend::Server& server, const std::string& text) {
     const size_t equals = text.rfind('=');
     const size_t comma = text.find(',', equals == text.npos ? 0 : equals);
     const auto fault = Backend::Fault::Parse(std::string_view(text).substr(equals + 1, comma - equals - 1));
     const auto times = comma == text.npos ? std::optional(INT_MAX) : Core::ParseNumber<int>(text.substr(comma + 1));
     if (equals == 0 || equals == text.npos || !fault || !times || *times < 1)
-        throw Core::UsageError("--misbehave takes PATTERN=KIND[@BYTES][,TIMES], such as /cdn/*=cut@100,2.");
+        throw Core::UsageError(
+            "--misbehave takes PATTERN=KIND[@BYTES][/MS][,TIMES], such as /cdn/*=cut@100,2 or /cdn/*=trickle/250.");
     server.Misbehave(text.substr(0, equals), *fault, *times);
 }
 

@@ -20,7 +20,7 @@ auto Checked(std::string_view verb, const Path& path, Call call) {
     for (;;) {
         const auto result = call();
         if (result >= 0) return result;
-        if (errno != EINTR) throw FileError(verb, path, {errno, std::generic_category()});
+        if (errno != EINTR) ThrowFileError(verb, path, {errno, std::generic_category()});
     }
 }
 
@@ -37,9 +37,10 @@ Path TemporaryFor(const Path& target) {
 
 }  // namespace
 
-IoError FileError(std::string_view verb, const Path& path, std::error_code code) {
-    const bool full = code.value() == ENOSPC || code.value() == EDQUOT;
-    return IoError(Format("Could not {0} \"{1}\": {2}.", verb, path, full ? "Disk full" : code.message()));
+void ThrowFileError(std::string_view verb, const Path& path, std::error_code code) {
+    if (code.value() == ENOSPC || code.value() == EDQUOT)
+        throw DiskFullError(Format("Could not {0} \"{1}\": Disk full.", verb, path));
+    throw IoError(Format("Could not {0} \"{1}\": {2}.", verb, path, code.message()));
 }
 
 File::File(Path path, Mode mode)

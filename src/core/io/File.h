@@ -13,8 +13,8 @@ namespace Core {
 
 using Path = std::filesystem::path;
 
-/// The failure to `verb` a file. A full disk's message holds "Disk full".
-[[nodiscard]] IoError FileError(std::string_view verb, const Path& path, std::error_code code);
+/// The failure to `verb` a file. A full disk's is a `DiskFullError`, whose message holds "Disk full".
+[[noreturn]] void ThrowFileError(std::string_view verb, const Path& path, std::error_code code);
 
 /// An open file, closed when it goes.
 class File {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -21,7 +22,7 @@ namespace {
 /// The descriptor stays open for good: the loader knows code by its path, and would answer a reused one with old code.
 void LoadFromMemory(const std::string& name, Core::ByteView image) {
     const int descriptor = memfd_create(name.c_str(), MFD_CLOEXEC);
-    if (descriptor < 0) throw Core::FileError("create", name, {errno, std::generic_category()});
+    if (descriptor < 0) Core::ThrowFileError("create", name, {errno, std::generic_category()});
     bool loaded = false;
     const Core::ScopeExit closeUnlessLoaded([&] {
         if (!loaded) close(descriptor);
@@ -31,6 +32,20 @@ void LoadFromMemory(const std::string& name, Core::ByteView image) {
     Core::File(path, Core::File::Mode::Truncate).Write(image);
     loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr;
     if (!loaded) throw Core::Error(dlerror());
+}
+
+/// Whether `size` bytes from `offset` lie within the image.
+bool Within(Core::ByteView image, uint64_t offset, uint64_t size) {
+    return offset <= image.size() && size <= image.size() - offset;
+}
+
+/// A record of the image, copied, since the bytes have no alignment; none where it would reach past them.
+template <class Record>
+std::optional<Record> Read(Core::ByteView image, uint64_t offset) {
+    if (!Within(image, offset, sizeof(Record))) return std::nullopt;
+    Record record;
+    std::memcpy(&record, image.data() + offset, sizeof(Record));
+    return record;
 }
 
 }  // namespace
@@ -50,12 +65,37 @@ MetadataResult RegisterModuleMetadata(Core::ByteView metadata, MetadataMode /*mo
 
 std::optional<int32_t> InterfaceVersionOf(Core::ByteView image) {
     using namespace std::string_view_literals;
-    constexpr auto stem = "\0velko_interface_"sv;  // The names of the dynamic symbols come before all other text.
-    std::string_view text = Core::AsText(image);
-    const size_t found = text.find(stem);
-    if (!text.starts_with(ELFMAG) || found == text.npos) return std::nullopt;
-    text.remove_prefix(found + stem.size());
-    return Core::ParseNumber<int32_t>(text.substr(0, text.find('\0')));
+    constexpr auto stem = "velko_interface_"sv;
+    const auto header = Read<Elf64_Ehdr>(image, 0);
+    if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_ident[EI_CLASS] != ELFCLASS64 ||
+        header->e_ident[EI_DATA] != ELFDATA2LSB || header->e_shentsize != sizeof(Elf64_Shdr) ||
+        !Within(image, header->e_shoff, uint64_t{header->e_shnum} * sizeof(Elf64_Shdr)))
+        return std::nullopt;
+    const auto sectionAt = [&](uint64_t index) {
+        return Read<Elf64_Shdr>(image, header->e_shoff + index * sizeof(Elf64_Shdr));
+    };
+
+    std::optional<int32_t> version;
+    for (uint16_t index = 0; index < header->e_shnum; ++index) {
+        const auto symbols = sectionAt(index).value();  // All of them are within the image.
+        if (symbols.sh_type != SHT_DYNSYM) continue;
+        if (symbols.sh_link >= header->e_shnum || symbols.sh_entsize != sizeof(Elf64_Sym)) return std::nullopt;
+        const auto names = sectionAt(symbols.sh_link).value();
+        if (!Within(image, symbols.sh_offset, symbols.sh_size) || !Within(image, names.sh_offset, names.sh_size))
+            return std::nullopt;
+        const std::string_view text = Core::AsText(image.subspan(names.sh_offset, names.sh_size));
+        for (uint64_t at = 0; at + sizeof(Elf64_Sym) <= symbols.sh_size; at += sizeof(Elf64_Sym)) {
+            const auto symbol = Read<Elf64_Sym>(image, symbols.sh_offset + at).value();
+            if (symbol.st_name >= text.size()) return std::nullopt;
+            const std::string_view name = text.substr(symbol.st_name, text.find('\0', symbol.st_name) - symbol.st_name);
+            if (!name.starts_with(stem)) continue;
+            // One reference, which only the library can answer: a module that defines it would answer itself.
+            if (version || symbol.st_shndx != SHN_UNDEF) return std::nullopt;
+            version = Core::ParseNumber<int32_t>(name.substr(stem.size()));
+            if (!version) return std::nullopt;
+        }
+    }
+    return version;
 }
 
 const Core::Module& LoadModule(std::string name, Core::ByteView image) {

@@ -55,7 +55,8 @@ inline constexpr std::array<std::string_view, 13> LibraryModules{
 /// Tells whether this library is what the metadata asks for. Native code needs nothing more from it.
 [[nodiscard]] MetadataResult RegisterModuleMetadata(Core::ByteView metadata, MetadataMode mode);
 
-/// The version that a module was built against; none for bytes that are no module.
+/// The version that a module was built against, from the one undefined dynamic symbol `velko_interface_N` of the
+/// shared object; none for bytes that are no such module.
 [[nodiscard]] std::optional<int32_t> InterfaceVersionOf(Core::ByteView image);
 
 /// Runs the module's static initialisers, so the caller must know where the bytes came from. The module replaces an

@@ -129,7 +129,9 @@ auto StartAnswer(bool autoRelease, Compute compute) {
 
 }  // namespace
 
-void AssetDelivery::SetRemoteFolder(std::string address) { Catalogs().SetRemoteFolder(std::move(address)); }
+void AssetDelivery::SetRemoteFolder(std::string address, std::string series) {
+    Catalogs().SetRemoteFolder(std::move(address), std::move(series));
+}
 
 Core::Path AssetDelivery::BuildPath() {
     const std::vector<Core::Path> folders = Application::ResourceFolders();

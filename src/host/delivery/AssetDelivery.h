@@ -53,7 +53,12 @@ public:
     // Where content is
 
     /// The address of the published folder that holds the main catalog. Without one there is only packaged content.
-    static void SetRemoteFolder(std::string address);
+    ///
+    /// The folders of one series (such as one channel's folders for each version of the app) share one floor: a
+    /// catalog is taken from any of them only with a higher number than every catalog taken from the series before.
+    /// The series is an address too, which the rewriting reaches as it reaches a catalog's; by default it is the
+    /// folder alone.
+    static void SetRemoteFolder(std::string address, std::string series = {});
 
     /// The folder of the packaged content, within a resource folder of the app.
     [[nodiscard]] static std::string BundledAssetsSubFolder() { return "content"; }

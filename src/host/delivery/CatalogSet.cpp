@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "host/assets/Resources.h"
 #include "host/system/Application.h"
@@ -12,6 +13,13 @@ namespace Host {
 namespace {
 
 std::string NameFor(const std::string& text) { return HashOf(Core::AsBytes(text)).substr(0, 16); }
+
+/// The newest catalog that was taken from a series of folders. Its hash lets the same one be taken again.
+struct Floor {
+    int64_t number = 0;
+    std::string sha256;
+};
+VELKO_RECORD(Floor, number, sha256)
 
 std::optional<Core::Path> Packaged(std::string_view name) {
     return Resources::Locate(Core::Format("{0}/{1}", AssetDelivery::BundledAssetsSubFolder(), name));
@@ -66,10 +74,29 @@ std::optional<CatalogSet::Entry> ReadKept(const std::string& id, const Location&
     return std::nullopt;
 }
 
-void RefuseStepBack(const CatalogSet::Entry& held, const CatalogSet::Entry& offered) {
-    if (offered.number > held.number || offered.hash == held.hash) return;
+/// A damaged floor counts as none, as a damaged kept catalog does; both are written only by replacing them whole.
+Floor ReadFloor(const Core::Path& path) {
+    try {
+        if (const auto file = Core::TryReadFile(path)) return Core::Json::Deserialize<Floor>(Core::AsText(*file));
+    } catch (const Core::Error& failure) {
+        Core::Console::Warning(Core::Format("AssetDelivery: \"{0}\" is ignored. {1}", path, failure.what()));
+    }
+    return {};
+}
+
+void RaiseFloor(const Core::Path& path, const CatalogSet::Entry& taken) {
+    if (ReadFloor(path).number >= taken.number) return;
+    Core::ReplaceFile(path, Core::AsBytes(Core::Json::Serialize(Floor{taken.number, taken.hash})));
+}
+
+void RefuseStepBack(const Floor& held, const CatalogSet::Entry& offered) {
+    if (offered.number > held.number || offered.hash == held.sha256) return;
     throw DeliveryError(
-        Core::Format("Catalog {0} is no newer than catalog {1}, which is held.", offered.number, held.number));
+        Core::Format("Catalog {0} is no newer than catalog {1}, which was taken before.", offered.number, held.number));
+}
+
+void RefuseStepBack(const CatalogSet::Entry& held, const CatalogSet::Entry& offered) {
+    RefuseStepBack({held.number, held.hash}, offered);
 }
 
 const std::string& IdOf(const CatalogSet::Entry& entry) { return entry.locator->Id(); }
@@ -84,9 +111,11 @@ Location CatalogLocation(std::string id, std::string address) {
 Core::Path BundleCacheFolder() { return Application::TemporaryCachePath() / "bundles"; }
 Core::Path BundleCacheFolder(const std::string& catalogId) { return BundleCacheFolder() / NameFor(catalogId); }
 
-void CatalogSet::SetRemoteFolder(std::string address) {
+void CatalogSet::SetRemoteFolder(std::string address, std::string series) {
     if (!address.empty() && !address.ends_with('/')) address += '/';
+    if (!series.empty() && !series.ends_with('/')) series += '/';
     m_remoteFolder = std::move(address);
+    m_series = std::move(series);
     m_initialized = false;
 }
 
@@ -98,6 +127,11 @@ Locator CatalogSet::Initialize() {
     Entry newest{.locator = std::make_shared<ResourceLocator>(id), .remote = remote};
     if (const auto path = Packaged(ContentCatalog::FileName)) newest = ReadEntry(id, remote, Core::ReadFile(*path));
     if (auto kept = remote ? ReadKept(id, remote, KeptFile(*remote)) : std::nullopt) {
+        try {  // For a catalog that was kept before there were floors; the next one taken raises it anyway.
+            RaiseFloor(FloorFile(id, *remote), *kept);
+        } catch (const Core::Error& failure) {
+            Core::Console::Warning(Core::Format("AssetDelivery: the floor stays as it was. {0}", failure.what()));
+        }
         if (kept->number > newest.number) newest = std::move(*kept);
     }
     m_initialized = true;
@@ -140,8 +174,12 @@ CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& sour
     }
     const Core::Path path = KeptFile(*source);
     if (const auto kept = ReadKept(id, source, path)) RefuseStepBack(*kept, offered);
+    const Core::Path floor = FloorFile(id, *source);
+    RefuseStepBack(ReadFloor(floor), offered);
 
+    // The floor first: should the process end between the two, the same catalog is taken again.
     std::filesystem::create_directories(path.parent_path());
+    RaiseFloor(floor, offered);
     Core::ReplaceFile(path, file);
     Add(offered);
     return offered;
@@ -187,6 +225,13 @@ const Locations* CatalogSet::Find(const std::string& key) const {
 /// By the rewritten address, so that a pre-release server and the real one each count for themselves.
 Core::Path CatalogSet::KeptFile(const ResourceLocation& source) const {
     return Application::PersistentDataPath() / "catalogs" / NameFor(AddressOf(source));
+}
+
+/// The main catalog's series, rewritten like a catalog's address; a further catalog's folder alone.
+Core::Path CatalogSet::FloorFile(const std::string& id, const ResourceLocation& source) const {
+    const bool isMain = id == AssetDelivery::MainCatalogId && !m_series.empty();
+    const Location series = CatalogLocation(id, isMain ? m_series : source.Folder());
+    return Application::PersistentDataPath() / "catalogs" / (NameFor(AddressOf(*series)) + ".floor");
 }
 
 }  // namespace Host

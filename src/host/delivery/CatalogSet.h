@@ -11,7 +11,8 @@ namespace Host {
 /// The catalogs in force. Part of `AssetDelivery`.
 ///
 /// The last catalog fetched from each address is kept among the app's files and not in the cache, so that clearing the
-/// cache does not open the door to an older one.
+/// cache does not open the door to an older one. So is the floor of each series of folders: the number of the newest
+/// catalog taken from any of them, below which none is taken again.
 class CatalogSet : public Core::Singleton<CatalogSet> {
 public:
     enum class UnknownKey : bool { Fails, IsSkipped };
@@ -24,7 +25,7 @@ public:
         Locations bundles;
     };
 
-    void SetRemoteFolder(std::string address);
+    void SetRemoteFolder(std::string address, std::string series);
     Locator Initialize();
 
     /// A copy, the main catalog first.
@@ -50,8 +51,10 @@ public:
 private:
     [[nodiscard]] const Locations* Find(const std::string& key) const;
     [[nodiscard]] Core::Path KeptFile(const ResourceLocation& source) const;
+    [[nodiscard]] Core::Path FloorFile(const std::string& id, const ResourceLocation& source) const;
 
     std::string m_remoteFolder;
+    std::string m_series;
     std::vector<Entry> m_entries;
     uint32_t m_generation = 0;
     bool m_initialized = false;

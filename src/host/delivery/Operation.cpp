@@ -14,6 +14,7 @@ Core::Task<> Operation::Run(Routine work, bool autoRelease) {
     } catch (const std::exception& reason) {
         status = OperationStatus::Failed;
         failure = reason.what();
+        lackedRoom = dynamic_cast<const Core::DiskFullError*>(&reason) != nullptr;
         Core::Console::Warning(Core::Format("AssetDelivery: {0}", failure));
     } catch (const Core::Cancelled&) {
         onCompleted.Clear();

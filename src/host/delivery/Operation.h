@@ -40,6 +40,7 @@ public:
 
     OperationStatus status = OperationStatus::None;
     std::string failure;
+    bool lackedRoom = false;  ///< It failed on a full disk.
     std::any result;
     bool released = false;
     std::vector<std::shared_ptr<const TransferProgress>> transfers;

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] bool Succeeded() const { return Status() == OperationStatus::Succeeded; }
     [[nodiscard]] std::string Failure() const { return m_operation ? m_operation->failure : ""; }
 
+    /// Whether it failed for want of room on the disk, so that it may succeed once there is some.
+    [[nodiscard]] bool LackedRoom() const { return m_operation && m_operation->lackedRoom; }
+
     /// The bytes are counted for a download and for the load of one asset.
     [[nodiscard]] DownloadStatus GetDownloadStatus() const;
 

@@ -179,7 +179,10 @@ void HttpExchange::SetCallbacks() {
 }
 
 void HttpExchange::OnConnected() {
-    m_connected = true;
+    if (!std::exchange(m_connected, true)) {
+        m_spanStart = Clock::now();
+        m_movedBeforeSpan = Moved();
+    }
     const std::string address = Core::ToLower(InfoOf<const char*>(Handle(), CURLINFO_EFFECTIVE_URL));
     const bool secure = address.starts_with("https:");
     if (std::exchange(m_wasSecure, secure) && !secure) throw Core::IoError("A redirect from https to http is refused.");
@@ -191,6 +194,7 @@ void HttpExchange::OnConnected() {
 
 void HttpExchange::OnHeaderLine(std::string_view line) {
     HttpResponse& response = m_job.response;
+    m_headBytes += line.size();
     if (m_bodyBegan) return;  // A trailer.
     if (line.starts_with("HTTP/")) {
         response.headers.clear();
@@ -235,9 +239,27 @@ void HttpExchange::OnBody(Core::ByteView bytes) {
     m_job.received += bytes.size();
 }
 
-bool HttpExchange::HasStalled() const {
-    return m_connected && m_job.request.timeout.count() == 0 &&
-           Clock::now() - m_lastActivity > m_job.settings.stallTimeout;
+bool HttpExchange::HasStalled() {
+    const NetworkSettings& settings = m_job.settings;
+    if (!m_connected || m_job.request.timeout.count() > 0) return false;
+    const auto now = Clock::now();
+    const auto seconds = std::chrono::duration<double>(settings.stallTimeout).count();
+    if (now - m_lastActivity > settings.stallTimeout) {
+        m_failure = Core::Format("The transfer stood still for {0} s.", seconds);
+        return true;
+    }
+    if (now - m_spanStart < settings.stallTimeout) return false;
+
+    const uint64_t moved = Moved();
+    const auto share = static_cast<uint64_t>(static_cast<double>(settings.lowestRate) * seconds);
+    if (moved - m_movedBeforeSpan < share) {
+        m_failure =
+            Core::Format("The transfer moved fewer than {0} bytes a second over {1} s.", settings.lowestRate, seconds);
+        return true;
+    }
+    m_spanStart = now;
+    m_movedBeforeSpan = moved;
+    return false;
 }
 
 HttpOutcome HttpExchange::OutcomeOf(int code) const {

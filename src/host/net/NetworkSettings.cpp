@@ -18,6 +18,7 @@ std::chrono::milliseconds Seconds(std::string_view name, double fallback) {
 NetworkSettings NetworkSettings::Read() {
     return {.connectTimeout = Seconds("net.connectSeconds", 20),
             .stallTimeout = Seconds("net.stallSeconds", 30),
+            .lowestRate = Settings::GetOr<uint64_t>("net.lowestBytesPerSecond", 1024),
             .maxBodyBytes = Settings::GetOr<uint64_t>("net.maxBodyBytes", 64 << 20),
             .maxMessageBytes = Settings::GetOr<uint64_t>("net.maxMessageBytes", 4 << 20),
             .caFile = Settings::GetOr("tls.caFile", "")};

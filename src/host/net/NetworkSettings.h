@@ -17,6 +17,9 @@ struct NetworkSettings {
     /// "net.stallSeconds": how long a transfer may stand still, and a WebSocket may take to close.
     std::chrono::milliseconds stallTimeout;
 
+    /// "net.lowestBytesPerSecond": what a transfer must move, on average, in each span of `stallTimeout`.
+    uint64_t lowestRate;
+
     /// "net.maxBodyBytes": the largest HTTP body that is kept in memory.
     uint64_t maxBodyBytes;
 

@@ -32,8 +32,9 @@ void Document::ReadInto(Core::Slot object) const { Core::Mapper::Read(Core::Json
 
 void DocumentStore::Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+    if (code == SQLITE_FULL) throw Core::DiskFullError(Core::Format("Could not use \"{0}\": Disk full.", m_file));
     const char* why = code == SQLITE_NOTADB ? "the password is wrong, or the file is damaged" : sqlite3_errstr(code);
-    throw Core::IoError(Core::Format("Could not use \"{0}\": {1}.", m_file, code == SQLITE_FULL ? "Disk full" : why));
+    throw Core::IoError(Core::Format("Could not use \"{0}\": {1}.", m_file, why));
 }
 
 template <class... Values>

@@ -40,7 +40,7 @@ void MakeWritable(const Core::Path& folder) {
     try {
         std::error_code failure;
         std::filesystem::create_directories(folder, failure);
-        if (failure) throw Core::FileError("create", folder, failure);
+        if (failure) Core::ThrowFileError("create", folder, failure);
         const Core::Path probe = folder / ".writable";
         static_cast<void>(Core::File(probe, Core::File::Mode::Truncate));
         std::filesystem::remove(probe);

@@ -16,8 +16,12 @@ std::string PathManager::GetCdnUrl(CdnType cdnType) const {
     return base.ends_with('/') ? base : base + '/';
 }
 
+std::string PathManager::GetChannelUrl(CdnType cdnType, std::string_view channelName) const {
+    return Core::Format("{0}{1}_{2}", GetCdnUrl(cdnType), channelName, cdnType);
+}
+
 std::string PathManager::GetResourcesSeverVersion(CdnType cdnType, std::string_view channelName) const {
-    return Core::Format("{0}{1}_{2}/VersionNew", GetCdnUrl(cdnType), channelName, cdnType);
+    return GetChannelUrl(cdnType, channelName) + "/VersionNew";
 }
 
 std::string PathManager::GetContentUrl(CdnType cdnType, std::string_view channelName, std::string_view version) const {

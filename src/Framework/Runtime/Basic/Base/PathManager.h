@@ -21,6 +21,9 @@ public:
     /// Ends in "/".
     [[nodiscard]] std::string GetCdnUrl(CdnType cdnType) const;
 
+    /// Of the channel's folder, which holds the version file and gives the folders of each version their names.
+    [[nodiscard]] std::string GetChannelUrl(CdnType cdnType, std::string_view channelName) const;
+
     /// Of the file that names the newest version of the app.
     [[nodiscard]] std::string GetResourcesSeverVersion(CdnType cdnType, std::string_view channelName) const;
 

@@ -22,12 +22,20 @@ constexpr float MostMegabytesUnasked = 10;
 
 bool IsOnWifi() { return Host::Application::InternetReachability() == NetworkReachability::LocalAreaNetwork; }
 
+CdnType Kind() { return static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)); }
+std::string Channel() { return GameApp::Config->GetString(GameAppConfigNames::ChannelName); }
+
 /// One of the addresses for this build of the app.
 std::string AddressOf(std::string (PathManager::*address)(CdnType, std::string_view, std::string_view) const) {
-    return (PathManager::Instance().*address)(
-        static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)),
-        GameApp::Config->GetString(GameAppConfigNames::ChannelName),
-        Logic::Platform::PlatformHelper::Instance().GetVersion());
+    return (PathManager::Instance().*address)(Kind(), Channel(),
+                                              Logic::Platform::PlatformHelper::Instance().GetVersion());
+}
+
+/// Each version of the app has a folder of its own, and all of them share the channel's floor, so that an app update
+/// never brings back content older than what was installed.
+void SetContentFolders() {
+    Host::AssetDelivery::SetRemoteFolder(AddressOf(&PathManager::GetContentUrl),
+                                         PathManager::Instance().GetChannelUrl(Kind(), Channel()));
 }
 
 /// Releases the handle when the block is left, be it by a failure or by the teardown.
@@ -81,8 +89,7 @@ Core::Task<ResourcesManager::Ending> ResourcesManager::Check() {
     const Ending listNotFetched{Failure, "download hotUpdateConfigUrl Fail!"};
 
     const bool isBuildIn = GameApp::Config->GetBool(GameAppConfigNames::IsBuildIn);
-    if (!isBuildIn && !Core::Guarded([] { SetRemoteFolder(AddressOf(&PathManager::GetContentUrl)); }))
-        co_return listNotFetched;
+    if (!isBuildIn && !Core::Guarded(SetContentFolders)) co_return listNotFetched;
 
     const auto initializing = InitializeAsync(false);
     const auto releaseInitializing = Releasing(initializing);
@@ -116,11 +123,15 @@ Core::Task<std::optional<ResourcesManager::Ending>> ResourcesManager::RefreshCat
         co_return Ending{Ending::Kind::Failure, "网络未连接"};
 
     VLog::Log("有检测到更新Catalog");
-    const auto updating = UpdateCatalogs(outdated, false);
-    const auto releaseUpdating = Releasing(updating);
-    co_await updating;
-    if (!updating.Succeeded()) co_return Ending{Ending::Kind::Failure, "AssetDelivery.UpdateCatalogs Fail!"};
-    co_return std::nullopt;
+    for (;; co_await Host::Delay(500ms)) {
+        const auto updating = UpdateCatalogs(outdated, false);
+        const auto releaseUpdating = Releasing(updating);
+        co_await updating;
+        if (updating.Succeeded()) co_return std::nullopt;
+        // A catalog that finds no room waits for it as the download does, and the one held stays in force meanwhile.
+        if (!updating.LackedRoom() || !MayTryAgain())
+            co_return Ending{Ending::Kind::Failure, "AssetDelivery.UpdateCatalogs Fail!"};
+    }
 }
 
 /// None when the list cannot be fetched, or is no list.
@@ -146,7 +157,7 @@ Core::Task<> ResourcesManager::OnDownAssets() {
         ReleaseDownload();
         m_downHandle = DownloadDependenciesAsync(m_downKeys, Host::MergeMode::Union, false);
         co_await m_downHandle;
-        if (m_downHandle.Succeeded() || !(IsOnWifi() || AgreeNotReachableDownload)) break;
+        if (m_downHandle.Succeeded() || !MayTryAgain()) break;
     }
     const bool succeeded = m_downHandle.Succeeded();
     ReleaseDownload();
@@ -159,6 +170,8 @@ Core::Task<> ResourcesManager::OnDownAssets() {
 void ResourcesManager::Finish(bool succeeded) {
     if (m_handlers.updateFinished) m_handlers.updateFinished(succeeded);
 }
+
+bool ResourcesManager::MayTryAgain() const { return IsOnWifi() || AgreeNotReachableDownload; }
 
 void ResourcesManager::ReleaseDownload() {
     if (m_downHandle.IsValid()) Release(m_downHandle);

@@ -76,6 +76,9 @@ private:
     void Finish(bool succeeded);
     void ReleaseDownload();
 
+    /// On Wi-Fi, or once the user has agreed, a failed download is tried again every 500 ms.
+    [[nodiscard]] bool MayTryAgain() const;
+
     Core::Scope m_updating;
     Host::OperationHandle m_downHandle;
     UpdateHandlers m_handlers;

@@ -26,6 +26,7 @@ public:
     /// Raised once the game has started, and not at all when the loading fails.
     Core::Event<> m_onFinished;
     bool m_isLoadingFinished = false;
+    bool m_lacksContent = false;  ///< The loading stopped because a code asset could not be loaded.
 };
 
 }  // namespace Framework

@@ -32,6 +32,13 @@ public:
     void OnApplicationPause(bool pauseStatus);
     void OnApplicationQuit();
 
+    /// Whether the game's code has started, and has not been torn down since.
+    [[nodiscard]] bool IsRunning() const { return m_model && m_model->m_isLoadingFinished; }
+
+    /// Whether the loading stopped because a code asset could not be loaded: one that no catalog knows, or whose
+    /// bundle could not be downloaded or is damaged and could not be fetched again.
+    [[nodiscard]] bool LacksContent() const { return m_model && m_model->m_lacksContent; }
+
     /// Empty while no entry object answers.
     [[nodiscard]] std::string GetInfoByID(LanguageType languageType, int32_t id) const;
 

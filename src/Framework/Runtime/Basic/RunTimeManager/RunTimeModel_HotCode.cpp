@@ -32,11 +32,6 @@ Host::AssetHandle<Host::TextAsset> Request(std::string_view module) {
     return GameApp::Resources->LoadAssetAsync<Host::TextAsset>(CodeRuntime::AssetKeyOf(module));
 }
 
-bool HasArrived(std::string_view module, const Host::OperationHandle& handle) {
-    if (!handle.Succeeded()) VLog::LogError("[HotCodeManager] load fail!!!", CodeRuntime::AssetKeyOf(module));
-    return handle.Succeeded();
-}
-
 /// Null after an error line, and when a teardown has released the handle meanwhile.
 const Core::Module* LoadModule(std::string_view name, const Host::AssetHandle<Host::TextAsset>& handle) {
     if (!handle.IsValid()) return nullptr;
@@ -92,6 +87,7 @@ Core::Task<bool> RunTimeModel_HotCode::LoadAots() {
     const auto assets = co_await m_handleAot;
     if (!m_handleAot.Succeeded()) {
         VLog::LogError("Main.HotCode.LoadAOT  loadError!!!");
+        m_lacksContent = m_handleAot.IsValid();
         co_return false;
     }
     constexpr auto mode = Host::MetadataMode::SuperSet;
@@ -100,6 +96,12 @@ Core::Task<bool> RunTimeModel_HotCode::LoadAots() {
         if (!metadata) co_return false;
         const Host::MetadataResult result = CodeRuntime::RegisterModuleMetadata(*metadata, mode);
         VLog::LogFormat("RegisterModuleMetadata:{0}. mode:{1} ret:{2}", asset->name, mode, result);
+        // A game built for another interface would run against headers that are not this library's.
+        if (result == Host::MetadataResult::InterfaceMismatch) {
+            VLog::LogError("[HotCodeManager] ", asset->name, " was built for another interface than ",
+                           CodeRuntime::InterfaceVersion, '.');
+            co_return false;
+        }
     }
     co_return true;
 }
@@ -121,6 +123,13 @@ Core::Task<bool> RunTimeModel_HotCode::LoadAssembly() {
 
     const Core::Module* main = LoadModule(MainModule, m_handleHotAssembly);
     co_return main && !m_isShutDown && CreateEntry(*main);
+}
+
+bool RunTimeModel_HotCode::HasArrived(std::string_view module, const Host::OperationHandle& handle) {
+    if (handle.Succeeded()) return true;
+    VLog::LogError("[HotCodeManager] load fail!!!", CodeRuntime::AssetKeyOf(module));
+    m_lacksContent |= handle.IsValid();  // A teardown releases it.
+    return false;
 }
 
 bool RunTimeModel_HotCode::CreateEntry(const Core::Module& module) {

@@ -49,6 +49,7 @@ private:
     Core::Task<bool> LoadAots();
     Core::Task<bool> LoadAssembly();
     bool CreateEntry(const Core::Module& module);
+    bool HasArrived(std::string_view module, const Host::OperationHandle& handle);
 
     Core::Value Call(const Core::Method* method, const std::vector<Core::Value>& arguments = {}) const;
     void ReleaseAll();

@@ -27,7 +27,7 @@ auto AsIoError(Operation operation) {
     try {
         return operation();
     } catch (const fs::filesystem_error& failure) {
-        throw Core::FileError("use", failure.path1(), failure.code());
+        Core::ThrowFileError("use", failure.path1(), failure.code());
     }
 }
 
@@ -147,12 +147,12 @@ void MoveFile(const Path& from, const Path& to) {
     Raising({"FileManager.MoveFile(string from, string to) ------>", ""}, [&] {
         if (!fs::is_regular_file(from)) return;
         if (fs::exists(fs::symlink_status(to)))
-            throw Core::FileError("move to", to, make_error_code(std::errc::file_exists));
+            Core::ThrowFileError("move to", to, make_error_code(std::errc::file_exists));
         CreateFolderOf(to);
         std::error_code failure;
         fs::rename(from, to, failure);
         if (!failure) return;
-        if (failure != std::errc::cross_device_link) throw Core::FileError("move", from, failure);
+        if (failure != std::errc::cross_device_link) Core::ThrowFileError("move", from, failure);
         CopyContent(from, to);
         fs::remove(from);
     });

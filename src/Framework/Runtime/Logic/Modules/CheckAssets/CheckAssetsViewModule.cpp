@@ -193,17 +193,25 @@ void CheckAssetsViewModule::ShowDownloadPrompt(int64_t size) {
 void CheckAssetsViewModule::OnCheckUpdateFinished(bool finished) {
     VLog::Log("OnCheckUpdateFinished - > finished : ", finished);
     Track(Point::UpdateResourceFinish, {{"success", finished ? 1 : 0}});
-    if (!finished) {
-        return OpenTip(TipState::UpdateResourcesHttpError, Core::Format(Text(TextId::Error), "-100010"), TextId::Retry,
-                       [this] {
-                           ShowTip(false);
-                           UpdateResources();
-                       });
-    }
+    if (!finished) return ShowResourcesError();
     SwitchState(State::LoadResource);
     VLog::Log("OnCheckUpdateFinished - > Load RunTime ");
     GameApp::RunTime->m_onFinished.Add(Core::Bind(this, [this] { Track(Point::DllLoadFinish); }));
-    GameApp::RunTime->Load();
+    StartRoutine(LoadRunTime());
+}
+
+void CheckAssetsViewModule::ShowResourcesError() {
+    OpenTip(TipState::UpdateResourcesHttpError, Core::Format(Text(TextId::Error), "-100010"), TextId::Retry, [this] {
+        ShowTip(false);
+        UpdateResources();
+    });
+}
+
+/// Code assets that could not be had, such as a damaged bundle that could not be fetched again, end as a failed
+/// download does; the next update fetches what is missing.
+Host::Routine CheckAssetsViewModule::LoadRunTime() {
+    co_await GameApp::RunTime->Load();
+    if (GameApp::RunTime->LacksContent()) ShowResourcesError();
 }
 
 // What shows

@@ -8,6 +8,7 @@
 #include "Framework/Runtime/Logic/Modules/LanguageDataModule.h"
 #include "Framework/Runtime/Logic/UI/CustomButton.h"
 #include "Framework/Runtime/Logic/UI/CustomText.h"
+#include "host/loop/Routine.h"
 #include "host/ui/Slider.h"
 
 namespace Framework {
@@ -98,6 +99,8 @@ private:
     void OnCheckFinished(bool isUpdate, float size);
     void ShowDownloadPrompt(int64_t size);
     void OnCheckUpdateFinished(bool finished);
+    void ShowResourcesError();
+    Host::Routine LoadRunTime();
 
     void OnPreloadProgress(int32_t type, const std::shared_ptr<BaseEventArgs>& eventArgs);
     void AnimateDots();
