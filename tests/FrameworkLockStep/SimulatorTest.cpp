@@ -30,9 +30,11 @@ struct Recorder : LockStepSimulator, ISimulationBridge {
 
 struct Layout : IMemoryLayoutPlatform {
     size_t SizeOf(std::string_view component) const override {
+        if (foreign) throw 7;
         return std::ranges::find(ComponentTypes, component, &ComponentType::Name)->Size + padding;
     }
     size_t padding = 0;
+    bool foreign = false;
 };
 
 struct CountingHeap : NativeUtility {
@@ -109,13 +111,17 @@ TEST_F(SimulatorTest, UsesThePlatformAndStaysHalfStartedWhenItsLayoutDiffers) {
     simulator->Destroy();
     EXPECT_EQ(platform.heap->bytes, 0U);
 
-    Calls();
-    platform.layout->padding = 4;
-    simulator->Start(parameters);
-    EXPECT_TRUE(simulator->Game && !simulator->Session);
-    EXPECT_THROW(simulator->Update(), Core::InvalidOperationError);
-    simulator->Destroy();
-    EXPECT_THAT(Calls(), ElementsAre("OnDestroy"));
+    // A layout that differs, and one that cannot be read at all.
+    for (const bool foreign : {false, true}) {
+        Calls();
+        platform.layout->padding = foreign ? 0 : 4;
+        platform.layout->foreign = foreign;
+        simulator->Start(parameters);
+        EXPECT_TRUE(simulator->Game && !simulator->Session);
+        EXPECT_THROW(simulator->Update(), Core::InvalidOperationError);
+        simulator->Destroy();
+        EXPECT_THAT(Calls(), ElementsAre("OnDestroy"));
+    }
     EXPECT_THAT(Logged(), IsEmpty());
 }
 
