@@ -3,6 +3,7 @@
 #include "FrameworkLockStep/Runtime/Simulator/LockStepSimulator.h"
 
 #include "support/LogTest.h"
+#include "support/QuietBridge.h"
 
 namespace {
 
@@ -11,8 +12,12 @@ using namespace Simulation;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Battle code that forgets an operation does not build.
+static_assert(std::is_abstract_v<ISimulationUserLogic> && std::is_abstract_v<ISimulationUserNavigation> &&
+              std::is_abstract_v<ISimulationUserPhysics3D> && std::is_abstract_v<ISimulationUserPhysics2D>);
+
 /// The battle code's side, which notes each call.
-struct Recorder : LockStepSimulator, ISimulationBridge {
+struct Recorder : LockStepSimulator, QuietBridge {
     void OnStart() override { calls.push_back("OnStart"); }
     void OnUpdate() override { calls.push_back("OnUpdate"); }
     void OnDestroy() override { calls.push_back("OnDestroy"); }
