@@ -55,7 +55,8 @@ void LlcStateMachine::ChangeState(LlcTrigger trigger) {
 void LlcStateMachine::Take(LlcTrigger trigger) {
     const auto* row = std::ranges::find(Transitions, trigger, &Transition::trigger);
     if ((row->from & AnyOf(m_state)) == 0) return;
-    VelkoLog::LogFormat(LlcLogTag, "TransitionStarted: {0} -> {1}, event: {2}", m_state, row->to, trigger);
+    VelkoLog::LogFormat(VelkoLog::Tagged(LlcLogTag), "TransitionStarted: {0} -> {1}, event: {2}", m_state, row->to,
+                        trigger);
     m_state = row->to;
     try {
         m_onEntry(m_state);

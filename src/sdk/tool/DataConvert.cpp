@@ -37,7 +37,8 @@ std::optional<std::string> ToJson(Core::Slot object) {
     try {
         return Core::Json::Write(Core::Mapper::Write(object, Core::Json::Nulls::Omit));
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag, "ToJson: error={0}, Json={1}", Core::CurrentFailure().what(), object.type);
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "ToJson: error={0}, Json={1}", Core::CurrentFailure().what(),
+                                 object.type);
         return std::nullopt;
     }
 }
@@ -47,7 +48,8 @@ Core::Boxed FromJson(const Core::Type& type, std::string_view json) {
     try {
         return Parse(type, json);
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag, "FromJson:error={0}, json={1}", Core::CurrentFailure().what(), MaskSecrets(json));
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "FromJson:error={0}, json={1}", Core::CurrentFailure().what(),
+                                 MaskSecrets(json));
         return {};
     }
 }
@@ -67,8 +69,8 @@ Core::Boxed FromDictionary(const Core::Type& type, const Core::Value::Map& dicti
     try {
         return Parse(type, json);
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag, "FromDictionary:error={0}, Dic={1}", Core::CurrentFailure().what(),
-                                 MaskSecrets(json));
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "FromDictionary:error={0}, Dic={1}",
+                                 Core::CurrentFailure().what(), MaskSecrets(json));
         return {};
     }
 }
@@ -78,8 +80,8 @@ std::optional<Core::Value::Map> Detail::DictionaryOf(const std::optional<std::st
     try {
         return Unbox<Core::Value::Map>(Parse(Core::TypeOf<Core::Value::Map>(), *json));
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag, "ToDictionary:error={0}, pData = {1}", Core::CurrentFailure().what(),
-                                 MaskSecrets(*json));
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "ToDictionary:error={0}, pData = {1}",
+                                 Core::CurrentFailure().what(), MaskSecrets(*json));
         return std::nullopt;
     }
 }
@@ -105,8 +107,8 @@ void MergeFromJson(Core::Slot target, std::string_view json) {
             token.AssignTo(target);
         }
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag, "MergeFromJson:error={0}, Json = {1}", Core::CurrentFailure().what(),
-                                 MaskSecrets(json));
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "MergeFromJson:error={0}, Json = {1}",
+                                 Core::CurrentFailure().what(), MaskSecrets(json));
     }
 }
 

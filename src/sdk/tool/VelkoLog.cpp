@@ -12,7 +12,7 @@ bool VelkoLog::IsShow(DLogType type) { return Core::Console::Enabled() && type >
 
 void VelkoLog::LogException(std::string_view tag, std::string_view message, const std::exception& failure) {
     Log(tag, message);
-    LogErrorFormat(tag, "[Exception]{0}", failure);
+    LogErrorFormat(Tagged(tag), "[Exception]{0}", failure);
 }
 
 void VelkoLog::Write(DLogType type, std::string_view tag, std::string_view text) {

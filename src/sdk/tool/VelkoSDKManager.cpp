@@ -41,11 +41,11 @@ std::optional<std::string> VelkoSDKManager::GetConfig(std::string_view file) {
     const std::string path = Core::Format("{0}/{1}", Instance()->configFolder, file);
     auto asset = Host::Resources::Load<Host::TextAsset>(path);
     if (!asset) {
-        VelkoLog::LogWarningFormat(tag, "cant found {0}. try to use default", path);
+        VelkoLog::LogWarningFormat(VelkoLog::Tagged(tag), "cant found {0}. try to use default", path);
         asset = Host::Resources::Load<Host::TextAsset>(Core::Format("{0}/{1}", defaultFolder, file));
     }
     if (asset) return asset->Text();
-    VelkoLog::LogErrorFormat(tag, "cant found config {0}.", file);
+    VelkoLog::LogErrorFormat(VelkoLog::Tagged(tag), "cant found config {0}.", file);
     return std::nullopt;
 }
 

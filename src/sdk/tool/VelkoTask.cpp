@@ -13,7 +13,7 @@ void TaskAction::Update() {
     try {
         if (onDone) onDone();
     } catch (...) {
-        VelkoLog::LogFormat("[Task]", "TaskAction : {0}", Core::CurrentFailure());
+        VelkoLog::LogFormat(VelkoLog::Tagged("[Task]"), "TaskAction : {0}", Core::CurrentFailure());
     }
 }
 

@@ -117,7 +117,8 @@ void VelkoEventDispatch::WaitingSignal(const std::string& key, SignalCallback ca
     try {
         const auto* signal = Instance()->signalDelgateMap.Find(key);
         if (!signal) return callback ? callback(true) : void();
-        VelkoLog::LogFormat(Tag, "WaitingSignal: key = {0}, delgate = {1}", key, callback ? "SignalCallback" : "");
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag), "WaitingSignal: key = {0}, delgate = {1}", key,
+                            callback ? "SignalCallback" : "");
         if (callback) (*signal)->Wait(std::move(callback));
     } catch (...) {
         VelkoLog::LogError(Tag, Core::CurrentFailure());

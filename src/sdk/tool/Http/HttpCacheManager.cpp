@@ -31,7 +31,8 @@ void HttpCacheObject::LoadCache() {
         if (!bytes) return;
         auto lines = LinesOf(Core::AsText(*bytes));
         if (lines.size() != fieldMax) {
-            return VelkoLog::LogErrorFormat(tag, "load cache failed.len = {0}, url = {1}", lines.size(), Url);
+            return VelkoLog::LogErrorFormat(VelkoLog::Tagged(tag), "load cache failed.len = {0}, url = {1}",
+                                            lines.size(), Url);
         }
         Url = std::move(lines[0]);
         ETag = std::move(lines[1]);

@@ -93,13 +93,13 @@ void HttpClientObject::StartSendProcess() {
         return Dispose();
     }
     if (tryCount > 0) return;
-    VelkoLog::LogFormat(Tag(), "[HttpRequest]: URL = {0}, Method = {1}, body = {2}", Url, methodType,
+    VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HttpRequest]: URL = {0}, Method = {1}, body = {2}", Url, methodType,
                         MaskSecrets(requestString.value_or("")));
 }
 
 std::string HttpClientObject::Method() const {
     if (methodType >= HTTPMethodType::GET && methodType <= HTTPMethodType::OPTIONS) return Core::EnumName(methodType);
-    VelkoLog::LogErrorFormat("HttpManager", "cant not get method.{0}", methodType);
+    VelkoLog::LogErrorFormat(VelkoLog::Tagged("HttpManager"), "cant not get method.{0}", methodType);
     return "GET";
 }
 
@@ -114,7 +114,8 @@ Host::HttpHeaders HttpClientObject::CheckHeader() {
             Host::ValidateHeader(name, value);
             sent.Set(name, value);
         } catch (const Core::ArgumentError&) {
-            VelkoLog::LogErrorFormat(Tag(), "The header {0} is malformed, and is not sent.", Core::Json::Write(name));
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "The header {0} is malformed, and is not sent.",
+                                     Core::Json::Write(name));
         }
     }
     return sent;
@@ -164,7 +165,7 @@ void HttpClientObject::End(const Host::HttpResponse& response) {
     CorrectionTime();
 
     tickTotalDurationTime = MillisecondsSending();
-    VelkoLog::LogFormat(Tag(),
+    VelkoLog::LogFormat(VelkoLog::Tagged(Tag()),
                         "[HTTPResponse]:Url = {0},delayTime = {1},tryCount = {2} ,RequestState = {3},"
                         "SocketError = {4}, StatusCode = {5} Json = {6}",
                         Url, tickTotalDurationTime, tryCount, requestCode, exceptionStatus, statusCode,
@@ -188,7 +189,8 @@ void HttpClientObject::OnComplete() {
     try {
         onFinish(responseObject, shared_from_this());
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag(), "response called error : {0}, {1}", Url, Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "response called error : {0}, {1}", Url,
+                                 Core::CurrentFailure());
     }
 }
 
@@ -204,7 +206,8 @@ void HttpClientObject::OnHttpError(std::string message, int32_t code, bool conve
         ErrorMsg = Error->ToString();
         onError(code, ErrorMsg, Url, shared_from_this());
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag(), "onError called error : {0}, {1}", Url, Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "onError called error : {0}, {1}", Url,
+                                 Core::CurrentFailure());
     }
 }
 
@@ -217,7 +220,8 @@ Core::Boxed HttpClientObject::GetResponseObject() {
 
         // The converter's own error line would show the decrypted body.
         auto made = converter->ConvertBytesToObject(m_responseType, httpManager->DeCryptData(m_response->body), false);
-        if (!made.object) VelkoLog::LogErrorFormat(Tag(), "The decrypted response is no {0}.", m_responseType);
+        if (!made.object)
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "The decrypted response is no {0}.", m_responseType);
         return made;
     } catch (...) {
         VelkoLog::LogError(Tag(), Core::CurrentFailure());

@@ -63,7 +63,7 @@ void HttpManagerBase::Init() {
     VelkoUpdateManager::AddUpdate(Core::Bind(this, &HttpManagerBase::UpdateHttp));
     InitClientData();
     AddCustomHeader("ClientData", customClientData);
-    VelkoLog::LogFormat(Tag(), "Type = {0} Inited.", TypeName());
+    VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "Type = {0} Inited.", TypeName());
 }
 
 void HttpManagerBase::InitClientData() {
@@ -135,9 +135,10 @@ void HttpManagerBase::CallOnComplete(const std::string& pKey, const AnyResponseE
             return request->useCrypto || body.Is<Core::Bytes>() ? ""
                                                                 : MaskSecrets(DataConvert::ToJson(body).value_or(""));
         };
-        VelkoLog::LogErrorFormat(Tag(), "CallOnComplete:Fun = {0}, Url = {1},requestData = {2}, response = {3}", pKey,
-                                 pUrl, shown(requestData), shown(response));
-        VelkoLog::LogErrorFormat(Tag(), "CallOnComplete:{0}", Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()),
+                                 "CallOnComplete:Fun = {0}, Url = {1},requestData = {2}, response = {3}", pKey, pUrl,
+                                 shown(requestData), shown(response));
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "CallOnComplete:{0}", Core::CurrentFailure());
     }
 }
 
@@ -146,8 +147,9 @@ void HttpManagerBase::CallError(const std::string& pKey, const AnyResponseEvent&
     try {
         pOnComplete.call(request->responseObject, pErrMsg, pCode);
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag(), "[CallError]:Fun = {0} Url = {1},Code = {2}, ErrorMsg = {3}, error = {4}", pKey,
-                                 pUrl, pCode, MaskSecrets(pErrMsg), Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()),
+                                 "[CallError]:Fun = {0} Url = {1},Code = {2}, ErrorMsg = {3}, error = {4}", pKey, pUrl,
+                                 pCode, MaskSecrets(pErrMsg), Core::CurrentFailure());
     }
 }
 
@@ -202,7 +204,8 @@ void HttpManagerBase::SetServerTime(const HttpObject& request) {
         requestDTime = half;
         isInitServerTime = true;
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag(), "[{0}] error = {1}", TypeName(), Core::CurrentFailure().what());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "[{0}] error = {1}", TypeName(),
+                                 Core::CurrentFailure().what());
     }
 }
 
@@ -249,7 +252,7 @@ void HttpManagerBase::OnHttpFinished(const Request& request) { Raise(OnHttpFinis
 
 void HttpManagerBase::Add(const Request& request) {
     if (httpObjectMap.TryAdd(request->Key, request)) return;
-    VelkoLog::LogErrorFormat(Tag(), "The request with the key {0} is live already.", request->Key);
+    VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "The request with the key {0} is live already.", request->Key);
 }
 
 void HttpManagerBase::Remove(int32_t key) {
@@ -274,7 +277,8 @@ void HttpManagerBase::Track(HttpTrackActionType step, const Request& request) {
                           .clientSender = std::dynamic_pointer_cast<IHttpClientObject>(request),
                           .sender = request});
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag(), "Type = {0}, error = {1}.", TypeName(), Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type = {0}, error = {1}.", TypeName(),
+                                 Core::CurrentFailure());
     }
 }
 

@@ -33,7 +33,7 @@ void HttpObject::Dispose() {
     try {
         DisposeNoGcCode();
     } catch (...) {
-        VelkoLog::LogFormat(Tag(), "[HttpObject]:{0}", Core::CurrentFailure());
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HttpObject]:{0}", Core::CurrentFailure());
     }
 }
 
@@ -86,7 +86,7 @@ void HttpObject::UpdatePamarsInvailid() {
                                 .responseCode = ErrorCode,
                                 .errorMessage = ErrorMsg};
         ErrorMsg = Error->ToString();
-        VelkoLog::LogFormat(Tag(), "[HTTPResponse]:URL = {0}, error = {1}", Url, ErrorMsg);
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HTTPResponse]:URL = {0}, error = {1}", Url, ErrorMsg);
         onError(ErrorCode, ErrorMsg, Url, shared_from_this());
     });
 }
@@ -114,7 +114,8 @@ void HttpObject::EndUnsent(const Core::Action& report) {
         OnFinshed();
         report();
     } catch (...) {
-        VelkoLog::LogErrorFormat(Tag(), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(), Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(),
+                                 Core::CurrentFailure());
     }
     DropCallbacks();
 }
@@ -144,7 +145,7 @@ HttpPamarsInvalid::HttpPamarsInvalid(std::string url, std::string error) {
 
 void HttpPamarsInvalid::WaitSendUpdate() {
     EndUnsent([this] {
-        VelkoLog::LogFormat(Tag(), "[StartRequest+PamarsInvalid]: {0}. URL:{1}", ErrorMsg, Url);
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[StartRequest+PamarsInvalid]: {0}. URL:{1}", ErrorMsg, Url);
         onError(ErrorCode, HttpErrorObject{.errorMessage = ErrorMsg}.ToString(), Url, shared_from_this());
     });
 }
