@@ -14,12 +14,17 @@ using VelkoBase::Runtime::TrackEvent;
 
 uint32_t lastInstanceId = 10000;
 
+/// The listener does nothing once the screen has closed, also in a delivery where an earlier listener closed it.
 template <class Control, class Event>
 void ListenUntilClose(UILogicBase& screen, Host::Ref<Control> control, Event Control::* event,
                       const typename Event::Handler& action) {
     if (!control || !action) return;
-    ((*control).*event).Remove(action);
-    ((*control).*event).Add(action);
+    const auto listener = action.While([held = screen.weak_from_this()] {
+        const auto open = held.lock();
+        return open && !open->HasClosed();
+    });
+    ((*control).*event).Remove(listener);
+    ((*control).*event).Add(listener);
     screen.AddRemoveAction(Core::Bind(control, [control, event] { ((*control).*event).Clear(); }));
 }
 
