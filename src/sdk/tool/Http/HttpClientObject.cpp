@@ -83,7 +83,8 @@ void HttpClientObject::StartSendProcess() {
                                   .headers = CheckHeader(),
                                   .body = EncodeBody(),
                                   .timeout = std::chrono::seconds(std::max(timeOut, 0)),
-                                  .connectTimeout = ConnectTimeOut};
+                                  .connectTimeout = ConnectTimeOut,
+                                  .resendLimit = IsReTry ? MostRetries - tryCount : 0};
         request.Validate();
         if (IsDisposed()) return;
         startSendTime = RealSeconds();
@@ -132,6 +133,7 @@ Core::Bytes HttpClientObject::EncodeBody() {
 
 void HttpClientObject::OnAttemptFinished(const Host::HttpResponse& response) {
     const bool answered = response.outcome == HttpOutcome::Response;
+    tryCount += response.resends;  // Each went on the wire as well.
     endSendTime = RealSeconds();
     currentRequestDurationTime = static_cast<float>(endSendTime - startSendTime);
     requestCode = static_cast<int32_t>(StateOf(response.outcome));
