@@ -117,6 +117,14 @@ public:
                                               : m_callable == other.m_callable;
     }
 
+    /// A copy that does nothing, and gives a default result, when `condition` is false at the call. It equals this
+    /// delegate, so that it replaces and removes as this one does.
+    [[nodiscard]] Delegate While(std::function<bool()> condition) const {
+        Delegate guarded;
+        if (m_callable) guarded.m_callable = std::make_shared<Conditional>(m_callable, std::move(condition));
+        return guarded;
+    }
+
 private:
     struct Callable {
         Callable() { Detail::CountCallables(1); }
@@ -154,6 +162,21 @@ private:
         }
 
         Function function;
+    };
+
+    struct Conditional final : Callable {
+        Conditional(std::shared_ptr<Callable> guarded, std::function<bool()> given)
+            : inner(std::move(guarded)), condition(std::move(given)) {
+            this->callee = inner->callee;
+        }
+
+        Result Invoke(Args&&... args) override {
+            return condition() ? inner->Invoke(std::forward<Args>(args)...) : Result();
+        }
+        bool IsAlive() const override { return inner->IsAlive(); }
+
+        std::shared_ptr<Callable> inner;
+        std::function<bool()> condition;
     };
 
     std::shared_ptr<Callable> m_callable;

@@ -87,6 +87,8 @@ TEST_F(BsonTest, AMismatchIsLoggedAndStoredOnlyWhereItWidens) {
     ExpectError("Hero doesn't have the property 'x'");
     const auto hero = ToObject<Hero>(Hex("1b 18000000 0178 11 02000000 0101 0152 050900 04676f6c64 07 05000000"));
     EXPECT_EQ(hero, Hero{.gold = 5});
+    ExpectError("int32 doesn't have the property 'x'");
+    EXPECT_EQ(ToObject<int32_t>(Hex("1b 04000000 0178 0101")), 0);
 
     AllowError("Bson type is int, but expect");
     EXPECT_THROW(static_cast<void>(ToObject<std::string>(Hex("07 05000000"))), Core::InvalidCastError);

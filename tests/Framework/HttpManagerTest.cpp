@@ -50,6 +50,7 @@ TEST_F(FrameworkHttpTest, GetsPostsFormsAndPuts) {
     EXPECT_TRUE(Outcome<bool>([&](auto done) { http->UploadByPut(server.Url("/ok"), {'x'}, done); }));
     EXPECT_EQ(server.Requests().back().method, "PUT");
     EXPECT_EQ(server.Requests().back().body, "x");
+    EXPECT_EQ(server.Requests().back().Header("Content-Type"), "");
 }
 
 TEST_F(FrameworkHttpTest, ADownloadReplacesItsTargetOnlyOnSuccess) {

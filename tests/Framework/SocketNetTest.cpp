@@ -274,6 +274,10 @@ TEST_F(NetRecvBufferTest, WhatIsStaleOrStuckBehindAnIdOfZeroIsDropped) {
     receive(Frame(1, "last"), 9s);
     EXPECT_THAT(bodies, ElementsAre("slow", "next", "last"));
     EXPECT_EQ(Logged("放弃部分脏数据").size(), 2U);
+
+    // A frame longer than the buffer grows it to where the frame ends, counted from where it began.
+    receive(Frame(1, "ok") + Frame(1, std::string(65'535, 'x')).substr(0, 10), 10s);
+    EXPECT_EQ(buffer.Length(), 6U + 4U + 65'535U);
 }
 
 }  // namespace

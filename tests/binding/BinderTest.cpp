@@ -61,6 +61,36 @@ VELKO_DESCRIBE(Unfit, UILogicBase) {
     VELKO_UI_SETTER(SetNumber, DataLink<Data>("Nothing"), DataLink<Data>("Text"), DataLink<Data>("Number"));
 }
 
+/// Closes the screen that it runs for.
+class Closing : public Command::UICommandBase {
+    VELKO_CLASS(Closing);
+
+    void OnExcute() override {
+        Core::Console::Log("closing from " + ExcutedFromTarget().AsRef<Host::Button>()->Owner()->name);
+        Target()->CloseSelf();
+    }
+};
+VELKO_DESCRIBE(Closing, Command::UICommandBase) {}
+
+struct Menu : Model::UIViewModelBase {
+    VELKO_CLASS(Menu);
+
+    Command::BindableCommand<Command::IUICommand> Close;
+};
+VELKO_DESCRIBE(Menu, Model::UIViewModelBase) { VELKO_FIELDS(Close); }
+
+/// Its button runs the model's command, and then a listener of its own.
+struct Closable : UILogicBase {
+    VELKO_CLASS(Closable);
+
+    void OnBeforeOpen(const Arguments& /*args*/) override {
+        AddButtonClick(button, [] { Core::Console::Log("heard after the close"); });
+    }
+
+    Host::Ref<Host::Button> button;
+};
+VELKO_DESCRIBE(Closable, UILogicBase) { VELKO_UI_FIELD(button, InjectPath("Button"), UIBindData<Menu>("Close")); }
+
 struct Manual : Unfit {
     [[nodiscard]] bool IsAutomate() const override { return false; }
 };
@@ -139,6 +169,21 @@ TEST_F(BinderTest, EachUnfitMemberIsRefusedAndTheRestAreBound) {
     data->Number.SetValue(1);
     data->Text.SetValue("2");
     EXPECT_THAT(screen->numbers, ElementsAre(12, 0, 0));
+}
+
+TEST_F(BinderTest, AModelsCommandRunsForTheScreenOfItsButtonAndMayCloseItMidClick) {
+    const auto screen = Open<Closable>();
+    models.GetDataModel<Menu>()->Close.SetValue(std::make_shared<Closing>());
+    Click(screen->button->Owner());
+    EXPECT_TRUE(screen->HasClosed());
+    EXPECT_THAT(Logged("closing from "), ElementsAre("closing from Button"));
+    EXPECT_THAT(Logged("heard after the close"), testing::IsEmpty());
+
+    // A button of no screen runs it too, and asking it for its screen is an error that is logged.
+    const auto loose = Spawn<Host::Button>();
+    models.GetDataModel<Menu>()->Close.Binding(loose, {}, {});
+    ExpectError("command excute failed!: The command has no screen.");
+    loose->onClick();
 }
 
 TEST_F(BinderTest, AScreenCanDoWithoutTheBinder) {

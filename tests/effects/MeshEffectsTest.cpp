@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "Framework/Runtime/Logic/UI/CustomTextHelper.h"
 #include "Framework/Runtime/Logic/UI/OutlineEx.h"
 #include "app/_Art/Shaders/UI/ArtEffects.h"
@@ -79,6 +81,39 @@ TEST_F(MeshEffectsTest, TheShaderOutlineEnlargesGlyphsAndLeavesBlanksFinite) {
     for (const Host::Vertex& vertex : mesh) EXPECT_TRUE(std::isfinite(vertex.uv0.x + vertex.uv0.y));
     EXPECT_EQ(canvas->GetComponent<Host::Canvas>()->additionalChannels, 31);
     EXPECT_THAT(MeshOf(AddText("H", R"("OutlineEx": {})", 0, 120))[0].tangent, IsAt(0.1F, 0.065F, 1.5F));
+}
+
+TEST_F(MeshEffectsTest, WithoutAShaderTheShaderOutlineIsDrawnAroundEachGlyphAlone) {
+    constexpr int32_t Width = 4;
+    Add(R"("RectLayout": {"stretch": [0, 0, 0, 0]}, "Image": {"color": "#304058"})");
+    const Object text = AddText("H  O  W", R"("OutlineEx_Custom": {"m_width": 4})", 0, 100);
+    const auto mesh = MeshOf(text);
+    KeepPicture("outline-ex");
+    const auto picture = Host::Screen::Capture();
+
+    // In the band by which each glyph grew: the outline or the background, and nothing of the atlas around the glyph.
+    int32_t outline = 0;
+    for (size_t first = 0; first + 6 <= mesh.size(); first += 6) {
+        if (mesh[first].uv1 == mesh[first].uv2) continue;  // A blank.
+        Vector2 low(text->GetTransform()->TransformPoint(mesh[first].position)), high = low;
+        for (size_t corner = first; corner < first + 6; ++corner) {
+            const Vector2 at(text->GetTransform()->TransformPoint(mesh[corner].position));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        const glm::ivec2 from(low), to(high);
+        for (int32_t x = from.x; x < to.x; ++x) {
+            for (int32_t y = from.y; y < to.y; ++y) {
+                const bool inBand =
+                    x < from.x + Width - 1 || x > to.x - Width || y < from.y + Width - 1 || y > to.y - Width;
+                if (!inBand) continue;
+                const Host::Color32 pixel = picture->GetPixel(x, y);
+                EXPECT_LE(pixel.r + pixel.g + pixel.b, 0x30 + 0x40 + 0x58) << x << ", " << y;
+                outline += pixel.r + pixel.g + pixel.b < 0x20 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(outline, 50);
 }
 
 TEST_F(MeshEffectsTest, TheVertexIndexGoesIntoTheSecondChannel) {

@@ -106,7 +106,7 @@ TEST_F(AbilityTest, TheDefaultAssetsAreFoundWithoutTheirEnding) {
 TEST_F(AbilityTest, TheRemoteConfigurationConvertsWhatItCanAndNeverFails) {
     VelkoCloudConfigData data;
     data.FromJson(R"({"IfEnableAd":null,"IfBlockLogin":"TRUE","IsEnabledShare":1,"IsEnabledReview":"1","LoginTip":[],
-                      "ServerTime":5000000000,"upgradeURI":true,"upgradeTip":"2","half":2.5})");
+                      "ServerTime":5000000000,"upgradeURI":true,"upgradeTip":"2","half":2.5,"digits":"5000000000"})");
     ExpectError("Error in FromJson: ");
     for (const char* bad : {"{", "null", "[]"}) data.FromJson(bad);
 
@@ -123,6 +123,8 @@ TEST_F(AbilityTest, TheRemoteConfigurationConvertsWhatItCanAndNeverFails) {
                             HasSubstr("The key 'IsQQLoginEnable' does not exist")));
     ExpectError("Unexpected error occurred during conversion: ");
     EXPECT_EQ(data.Get("ServerTime", -1), -1);
+    EXPECT_EQ(data.Get("digits", -1), -1);  // A text, but one of a number out of range all the same.
+    EXPECT_EQ(Logged("Unexpected error occurred during conversion: ").size(), 2U);
 
     data.FromJson(R"({"upgradeType":1,"upgradeTip":"2"})");
     EXPECT_TRUE(data.NeedForceUpdate());

@@ -181,6 +181,14 @@ TEST_F(HttpManagerTest, AFailedTransportIsSentFiveTimesAndReportedOnce) {
     Post("/");
     EXPECT_EQ(Ended().code, 0);
 
+    // That left a connection open, whose death makes the transport send the first try again by itself.
+    server.Misbehave("*", {.kind = Backend::Fault::Kind::Cut}, 6);
+    const size_t before = server.Requests().size();
+    const auto reused = Post("/");
+    EXPECT_EQ(Ended().code, 4);
+    EXPECT_EQ(server.Requests().size() - before, 5U);
+    EXPECT_EQ(reused->tryCount, 4);
+
     const DeadPort refusing(DeadPort::Kind::Refusing);
     const auto single = Post(refusing.Url());
     single->IsReTry = false;

@@ -24,10 +24,21 @@ using Velko::CustomEvent::VelkoEventDispatch;
 
 std::vector<std::string> heard;
 
+/// Made while the first start-up is told.
+struct LateModule : AbstrackModule {
+    std::vector<std::string> eventList() const override { return {}; }
+    void OnVelkoInitializerStartInit(const std::string&, const Value&) override { heard.push_back("late start"); }
+    void OnVelkoInitializerInitEnd(const std::string&, const Value&) override { heard.push_back("late end"); }
+    void ReceiveEventMessage(const std::string&, const Value&) override {}
+};
+
 struct ShopModule : AbstrackModule {
     std::vector<std::string> eventList() const override { return {"velkoSDK_SetAppLanguage"}; }
     void OnCreate(const Value& parameter) override { heard.push_back("create " + parameter.ToString()); }
-    void OnVelkoInitializerStartInit(const std::string&, const Value&) override { heard.push_back("start"); }
+    void OnVelkoInitializerStartInit(const std::string&, const Value&) override {
+        heard.push_back("start");
+        SDKModuleMananger::Instance().GetOrCreateModule<LateModule>();
+    }
     void OnVelkoInitializerInitEnd(const std::string&, const Value&) override { heard.push_back("end"); }
     void ReceiveEventMessage(const std::string&, const Value& data) override { heard.push_back(data.ToString()); }
 };
@@ -59,7 +70,7 @@ TEST_F(ModuleTest, ModulesAndInitializersGetEachStartUpEventOnce) {
     VelkoSDKManager::SetAppLanguage("en");
 
     EXPECT_THAT(heard, ElementsAre("create first", "start", "VelkoInitializerStartInit", "end",
-                                   "VelkoInitializerInitEnd", "th"));
+                                   "VelkoInitializerInitEnd", "late start", "late end", "th"));
     EXPECT_TRUE(module.expired());
     EXPECT_EQ(FailureOf([&] { return modules.GetModule<ShopModule>(); }), "Module with ID 'ShopModule' not found.");
 }

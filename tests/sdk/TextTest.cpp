@@ -49,16 +49,18 @@ TEST_F(SdkTextTest, VelkoLogTagsFiltersAndNeverFails) {
     ExpectError("[VelkoLog][T]: [Exception]Error: broken ");
     VelkoLog::Log(std::shared_ptr<int>());
     VelkoLog::LogFormat("{0}!", std::string("untagged"));
-    VelkoLog::LogWarningFormat("T", "{0}", true);
+    VelkoLog::LogFormat("{0}!", "a literal");
+    VelkoLog::LogWarningFormat(VelkoLog::Tagged("T"), "{0}", true);
     VelkoLog::LogJson("T", "key", Item());
     VelkoModuleLog<Item>::LogFormat("{0}", "literal");
     VelkoLog::LogAssertion("unwritten");
     VelkoLog::LogFormat("{1}", 0);
     VelkoLog::MinLogType = DLogType::Error;
     VelkoLog::LogException("T", "hidden", Core::Error("broken"));
-    EXPECT_THAT(Logged("[VelkoLog]"), ElementsAre("[VelkoLog]: Null ", "[VelkoLog]: untagged! ", "[VelkoLog][T]: True ",
-                                                  R"([VelkoLog][T[key]]: {"count":1,"ids":[]} )",
-                                                  "[VelkoLog][Item]: literal ", testing::HasSubstr("[Exception]")));
+    EXPECT_THAT(Logged("[VelkoLog]"),
+                ElementsAre("[VelkoLog]: Null ", "[VelkoLog]: untagged! ", "[VelkoLog]: a literal! ",
+                            "[VelkoLog][T]: True ", R"([VelkoLog][T[key]]: {"count":1,"ids":[]} )",
+                            "[VelkoLog][Item]: literal ", testing::HasSubstr("[Exception]")));
 }
 
 TEST_F(SdkTextTest, TheFileSinkAppendsWhatPassesTheLevel) {

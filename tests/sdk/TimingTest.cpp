@@ -54,6 +54,18 @@ TEST_F(TimingTest, TimersRunOnScaledTimeBeforeTheComponents) {
     EXPECT_EQ(Frames(3), "1|||");
     EXPECT_THAT(Logged(Core::LogKind::Warning), ElementsAre("Error: broken", "Error: broken"));
 
+    // A timer that another's immediate run starts is filed, and steps, before it.
+    const auto noted = [this](std::string name) {
+        return [this, name](int32_t run) { heard += name + std::to_string(run); };
+    };
+    timers->Execute(
+        [&](int32_t run) {
+            noted("o")(run);
+            if (run == 0) timers->Execute(noted("i"), 0, 1, false, 1);
+        },
+        0, 2, true, 1);
+    EXPECT_EQ(Frames(2), "o0i1o2||");
+
     Host::Time::SetTimeScale(0);
     timers->Execute(count, 0.1F, 1, false, 1);
     VelkoUpdateManager::RunAction(Says("u", [this] { VelkoUpdateManager::RunAction(Says("v"), 0); }), 0.2F);

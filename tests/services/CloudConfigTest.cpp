@@ -1,3 +1,4 @@
+#include "core/ScopeExit.h"
 #include "core/reflection/Json.h"
 #include "sdk/base/Module/SDKModuleMananger.h"
 #include "sdk/base/VelkoAblilty.h"
@@ -33,6 +34,11 @@ TEST_F(CloudConfigTest, AFailureKeepsTheDataAndLetsTheNextRequestGo) {
 }
 
 TEST(TimerHelperTest, ReadsTheDatesOfManyCultures) {
+    const char* zone = std::getenv("TZ");
+    const Core::ScopeExit restore([was = zone ? std::optional<std::string>(zone) : std::nullopt] {
+        was ? setenv("TZ", was->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    });
     setenv("TZ", "UTC-8", 1);
     tzset();
     for (const auto& [text, expected] : {std::pair("2024-03-05|10.20.30", "2024-03-05 10:20:30"),

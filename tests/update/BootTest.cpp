@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include "Framework/Runtime/Basic/EventSystem/EventSystemManager.h"
+#include "Framework/Runtime/Basic/GameAppConfig/GameAppConfigManager.h"
+#include "Framework/Runtime/GameApp.h"
 #include "Framework/Runtime/GameLauncher.h"
 #include "Framework/Runtime/Logic/Modules/CheckAssets/EventArgsPreloadProgress.h"
 #include "Framework/Runtime/Logic/Utility/Prefs.h"
@@ -178,6 +180,14 @@ TEST_F(BootTest, AnUpdateThatIsNotForcedOpensTheStoreOrIsSkipped) {
     Press("Ok");
     Press("Ok");
     EXPECT_THAT(opened, ElementsAre("https://store.test/app", "https://store.test/app"));
+
+    // A store channel whose address is not set opens nothing, and names the setting.
+    const std::string channel = GameApp::Config->GetString(GameAppConfigNames::ChannelName);
+    Set("build.ChannelName", "GoogleStore");
+    ExpectError("The setting \"store.GoogleStore\" is missing.");
+    Press("Ok");
+    EXPECT_EQ(opened.size(), 2U);
+    Set("build.ChannelName", channel);
     Press("Cancel");
     PlayUntilStarted();
 }

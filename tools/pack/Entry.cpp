@@ -31,7 +31,7 @@ std::string FaultOf(const Core::Path& mainModule) {
 
 void CheckEntry(const Core::Path& mainModule) {
     int ends[2];
-    if (pipe(ends) != 0) throw Core::FileError("open a pipe for", mainModule, {errno, std::generic_category()});
+    if (pipe(ends) != 0) Core::ThrowFileError("open a pipe for", mainModule, {errno, std::generic_category()});
     std::fflush(nullptr);  // Or the child would write again what is waiting in the buffers.
     const pid_t child = fork();
     if (child == 0) {
@@ -44,7 +44,7 @@ void CheckEntry(const Core::Path& mainModule) {
     }
     close(ends[1]);
     const Core::ScopeExit closeReading([&] { close(ends[0]); });
-    if (child < 0) throw Core::FileError("start a process to load", mainModule, {errno, std::generic_category()});
+    if (child < 0) Core::ThrowFileError("start a process to load", mainModule, {errno, std::generic_category()});
 
     std::string fault;
     char buffer[512];

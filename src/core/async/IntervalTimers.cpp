@@ -36,8 +36,8 @@ bool IntervalTimer::IntervalStep() {
 void IntervalTimer::Trigger(int32_t count) {
     try {
         if (OnTrigger) OnTrigger(count);
-    } catch (const std::exception& failure) {
-        if (m_rules.onFailure) m_rules.onFailure(failure);
+    } catch (...) {
+        if (m_rules.onFailure) m_rules.onFailure(Core::CurrentFailure());
     }
     if (mCount >= mTotalCount) Cancel();
 }
@@ -54,10 +54,11 @@ void IntervalTimer::SetTimeScale(float timeScale) {
 int32_t IntervalTimers::Execute(Delegate<void(int32_t)> action, float interval, int32_t count, bool runNow,
                                 float timeScale) {
     if (!action) return -1;
-    const auto timer = std::make_shared<IntervalTimer>(m_rules);
+    const auto timer = m_make ? m_make() : std::make_shared<IntervalTimer>(m_rules);
     timer->mId = ++mTimerId;
-    mTempDict.Add(timer->mId, timer);
+    if (!m_rules.joinsAfterImmediateRun) mTempDict.Add(timer->mId, timer);
     timer->Initialize(std::move(action), interval, count, timeScale, runNow);
+    if (m_rules.joinsAfterImmediateRun) mTempDict.Add(timer->mId, timer);
     return timer->mId;
 }
 

@@ -9,12 +9,15 @@
 
 namespace Core {
 
-/// The two points on which timer services differ.
+/// The points on which timer services differ.
 struct TimerRules {
     /// Gets what a timer's action throws. Without it the failure is dropped.
     void (*onFailure)(const std::exception& failure) = nullptr;
     /// Whether the immediate run of a timer with a count of 1 ends it. If not it stays active, and never runs again.
     bool immediateRunCanBeLast = false;
+    /// Whether a timer joins the list after its immediate run, and so after the timers that the run started, which then
+    /// also take their steps first. Until it joins, `Cancel` and `SetTimeScale` do not find it.
+    bool joinsAfterImmediateRun = false;
 };
 
 /// Runs an action a number of times, an interval apart, on time that its owner hands it.
@@ -53,7 +56,9 @@ private:
 /// during a pass takes its first step in the next, and one cancelled never runs again. Main thread only.
 class IntervalTimers {
 public:
-    explicit IntervalTimers(TimerRules rules) : m_rules(rules) {}
+    /// A service whose timers are of a class of its own makes each with `make`, whose timer must have the same rules.
+    using Maker = std::shared_ptr<IntervalTimer> (*)();
+    explicit IntervalTimers(TimerRules rules, Maker make = nullptr) : m_rules(rules), m_make(make) {}
 
     /// Gives the new timer's id, from 1 upwards; -1, and no timer, for an empty action.
     int32_t Execute(Delegate<void(int32_t)> action, float interval, int32_t count, bool runNow, float timeScale);
@@ -71,6 +76,7 @@ private:
     [[nodiscard]] IntervalTimer* Find(int32_t id) const;
 
     TimerRules m_rules;
+    Maker m_make;
     int32_t mTimerId = 0;
     Timers mTimersDict;
     Timers mTempDict;  ///< Started since the last pass began.

@@ -65,6 +65,21 @@ Value WriteAt(Slot object, Nulls nulls, int depth) {
 
 // Reading
 
+template <class To>
+OverflowError TooLargeFor() {
+    return OverflowError(Format("The number is too large or too small for {0}", TypeOf<To>()));
+}
+
+/// Whether the text is a number in the form that `ParseNumber` reads, but one that `To` cannot hold.
+template <class To>
+bool IsOutOfRange(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    To value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
 /// None when the value is no number at all; `OverflowError` when it is one that `To` cannot hold.
 template <class To, class From>
 std::optional<To> ConvertNumber(const From& from) {
@@ -72,7 +87,9 @@ std::optional<To> ConvertNumber(const From& from) {
         if constexpr (std::is_same_v<To, bool>) {
             return ParseBool(from);
         } else {
-            return ParseNumber<To>(from);
+            const std::optional<To> parsed = ParseNumber<To>(from);
+            if (!parsed && IsOutOfRange<To>(from)) throw TooLargeFor<To>();
+            return parsed;
         }
     } else if constexpr (!std::is_integral_v<To> || Detail::OneOf<bool, To, From>) {
         return static_cast<To>(from);
@@ -85,7 +102,7 @@ std::optional<To> ConvertNumber(const From& from) {
         } else {
             if (std::in_range<To>(+from)) return static_cast<To>(from);
         }
-        throw OverflowError(Format("The number is too large or too small for {0}", TypeOf<To>()));
+        throw TooLargeFor<To>();
     }
 }
 

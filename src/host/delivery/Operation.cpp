@@ -11,15 +11,16 @@ Core::Task<> Operation::Run(Routine work, bool autoRelease) {
         co_await NextFrame();
         co_await work;
         status = OperationStatus::Succeeded;
-    } catch (const std::exception& reason) {
-        status = OperationStatus::Failed;
-        failure = reason.what();
-        lackedRoom = dynamic_cast<const Core::DiskFullError*>(&reason) != nullptr;
-        Core::Console::Warning(Core::Format("AssetDelivery: {0}", failure));
     } catch (const Core::Cancelled&) {
         onCompleted.Clear();
         ended.SetFailure(std::current_exception());
         throw;
+    } catch (...) {
+        const std::exception& reason = Core::CurrentFailure();
+        status = OperationStatus::Failed;
+        failure = reason.what();
+        lackedRoom = dynamic_cast<const Core::DiskFullError*>(&reason) != nullptr;
+        Core::Console::Warning(Core::Format("AssetDelivery: {0}", failure));
     }
     std::exchange(onCompleted, {}).RaiseGuarded();
     ended.SetResult();

@@ -30,7 +30,7 @@ struct DrawList {
 
     void Clear();
 
-    /// `toScreen` may project.
+    /// `toScreen` may project. Glyphs that an outline effect has grown for a shader are drawn outlined in black.
     void Add(const VertexSet& mesh, const Matrix& toScreen, Color tint, std::shared_ptr<Texture> texture,
              float saturation);
 

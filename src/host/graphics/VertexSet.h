@@ -8,7 +8,8 @@
 
 namespace Host {
 
-/// The host draws by `position`, `color` and `uv0`. The other channels are carried for mesh effects.
+/// The host draws by `position`, `color` and `uv0`. The other channels are carried for mesh effects; only the inputs
+/// of an outline shader are read by the host as well (see `DrawList::Add`).
 struct Vertex {
     Vector3 position;
     Vector3 normal{0, 0, -1};

@@ -57,8 +57,8 @@ bool HttpExchange::Attempt(Step step) {
         step();
         m_lastActivity = Clock::now();
         return true;
-    } catch (const std::exception& failure) {
-        m_failure = failure.what();
+    } catch (...) {
+        m_failure = Core::CurrentFailure().what();
         return false;
     }
 }
@@ -183,6 +183,12 @@ void HttpExchange::OnConnected() {
         m_spanStart = Clock::now();
         m_movedBeforeSpan = Moved();
     }
+    // A request that got no answer is going out again: libcurl does that when a reused connection has died.
+    if (std::exchange(m_awaitsAnswer, true)) {
+        if (m_job.response.resends == m_job.request.resendLimit)
+            throw Core::IoError("The connection died before the server answered.");
+        ++m_job.response.resends;
+    }
     const std::string address = Core::ToLower(InfoOf<const char*>(Handle(), CURLINFO_EFFECTIVE_URL));
     const bool secure = address.starts_with("https:");
     if (std::exchange(m_wasSecure, secure) && !secure) throw Core::IoError("A redirect from https to http is refused.");
@@ -197,6 +203,7 @@ void HttpExchange::OnHeaderLine(std::string_view line) {
     m_headBytes += line.size();
     if (m_bodyBegan) return;  // A trailer.
     if (line.starts_with("HTTP/")) {
+        m_awaitsAnswer = false;
         response.headers.clear();
     } else if (Core::Trim(line).empty()) {
         response.status = static_cast<int32_t>(InfoOf<long>(Handle(), CURLINFO_RESPONSE_CODE));
@@ -282,7 +289,9 @@ void HttpExchange::Finish(int code) {
         return;
     }
 
-    response = {.outcome = OutcomeOf(code), .error = m_failure.empty() ? m_message.c_str() : m_failure};
+    response = {.outcome = OutcomeOf(code),
+                .resends = response.resends,
+                .error = m_failure.empty() ? m_message.c_str() : m_failure};
     if (response.outcome == HttpOutcome::Aborted) response.error = "The request was aborted.";
     if (response.error.empty()) response.error = curl_easy_strerror(static_cast<CURLcode>(code));
     if (response.outcome == HttpOutcome::Error && m_failure.empty())

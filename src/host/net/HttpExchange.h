@@ -88,6 +88,7 @@ private:
     uint64_t m_size = 0;       ///< Of the resource so far.
     uint64_t m_sizeLimit = 0;
     bool m_connected = false;
+    bool m_awaitsAnswer = false;  ///< Since the request last went out.
     bool m_wasSecure = false;
     bool m_bodyBegan = false;
 };

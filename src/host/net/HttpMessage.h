@@ -78,6 +78,10 @@ struct HttpRequest {
     /// By default "net.maxBodyBytes" in memory, and unlimited for a sink.
     std::optional<uint64_t> sizeLimit;
 
+    /// How many times the transport may send the request again by itself, on a fresh connection, when the kept-alive
+    /// one that it went out on turns out to have died before answering. Past that the transfer ends as an `Error`.
+    int32_t resendLimit = 1;
+
     /// A further condition on the certificate (DER) of each https server, after its chain and name have been verified
     /// and before anything is sent, also on a reused connection. Called on the network thread.
     Core::Delegate<bool(Core::ByteView certificate)> checkCertificate;
@@ -108,6 +112,7 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     Core::Bytes body;
 
+    int32_t resends = 0;      ///< How many times the transport sent the request again, as `resendLimit` allows.
     std::string error;        ///< Why it has not `Succeeded`.
     int32_t socketError = 0;  ///< The system's code, where a socket failed.
 };

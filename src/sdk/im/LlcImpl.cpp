@@ -59,7 +59,7 @@ std::optional<LlcResponse> ParseFrame(std::string_view text) {
     try {
         return Core::Trim(text).empty() ? LlcResponse() : Core::Json::Deserialize<LlcResponse>(text);
     } catch (const Core::Error& failure) {
-        VelkoLog::LogWarningFormat(LlcLogTag, "A frame was dropped: {0}", failure.what());
+        VelkoLog::LogWarningFormat(VelkoLog::Tagged(LlcLogTag), "A frame was dropped: {0}", failure.what());
         return std::nullopt;
     }
 }
@@ -93,7 +93,8 @@ bool LlcImpl::Init(LlcConnectOptions opt) {
         EventTracker().TrackInit();
         m_machine.ChangeState(LlcTrigger::Init);
         return true;
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         EventTracker().TrackInternalError(failure.what());
         VelkoLog::LogException(LlcLogTag, "Init Error", failure);
         return false;
@@ -163,14 +164,14 @@ void LlcImpl::OnConnectionInit() {
 
 void LlcImpl::OnWebSocketError(int32_t code, const std::string& error) {
     EventTracker().TrackError(error);
-    VelkoLog::LogFormat(LlcLogTag, "OnWebSocketError Error: [{0}] {1}", code, error);
+    VelkoLog::LogFormat(VelkoLog::Tagged(LlcLogTag), "OnWebSocketError Error: [{0}] {1}", code, error);
     LoseConnection(error);
     _connectTimer.ResetAndCount();
 }
 
 void LlcImpl::OnWebSocketClosed(int32_t code, const std::string& message) {
     EventTracker().TrackClose(code, message);
-    VelkoLog::LogFormat(LlcLogTag, "OnWebSocketClosed: Error Code {0}", code);
+    VelkoLog::LogFormat(VelkoLog::Tagged(LlcLogTag), "OnWebSocketClosed: Error Code {0}", code);
     LoseConnection(message);
     _connectTimer.ResetAndCount();
 }
@@ -239,7 +240,7 @@ void LlcImpl::ProcessRefreshToken() {
 
 void LlcImpl::OnTokenAnswer(int32_t code, const std::string& token, const std::string& error) {
     if (code != 0 || token.empty()) {
-        VelkoLog::LogFormat(LlcLogTag, "ProcessRefreshToken: code {0}, error {1}", code, error);
+        VelkoLog::LogFormat(VelkoLog::Tagged(LlcLogTag), "ProcessRefreshToken: code {0}, error {1}", code, error);
         return FailTokenRefresh();
     }
     SetCredentials(m_options.UserId, token);

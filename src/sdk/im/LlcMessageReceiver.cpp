@@ -15,8 +15,8 @@ std::shared_ptr<Payload> Attach(LlcResponse& response) {
     try {
         response.responseData = response.data.To<std::shared_ptr<Payload>>();
     } catch (const Core::Error& failure) {
-        VelkoLog::LogWarningFormat(LlcLogTag, "Unreadable data in a \"{0}\" frame: {1}", response.action,
-                                   failure.what());
+        VelkoLog::LogWarningFormat(VelkoLog::Tagged(LlcLogTag), "Unreadable data in a \"{0}\" frame: {1}",
+                                   response.action, failure.what());
     }
     return response.Payload<Payload>();
 }

@@ -55,11 +55,13 @@ void LlcStateMachine::ChangeState(LlcTrigger trigger) {
 void LlcStateMachine::Take(LlcTrigger trigger) {
     const auto* row = std::ranges::find(Transitions, trigger, &Transition::trigger);
     if ((row->from & AnyOf(m_state)) == 0) return;
-    VelkoLog::LogFormat(LlcLogTag, "TransitionStarted: {0} -> {1}, event: {2}", m_state, row->to, trigger);
+    VelkoLog::LogFormat(VelkoLog::Tagged(LlcLogTag), "TransitionStarted: {0} -> {1}, event: {2}", m_state, row->to,
+                        trigger);
     m_state = row->to;
     try {
         m_onEntry(m_state);
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         const std::string what = Core::Format("ChangeState Exception: {0}", trigger);
         EventTracker().TrackInternalError(what + '\n' + failure.what());
         VelkoLog::LogException(LlcLogTag, what, failure);

@@ -12,7 +12,7 @@ bool VelkoLog::IsShow(DLogType type) { return Core::Console::Enabled() && type >
 
 void VelkoLog::LogException(std::string_view tag, std::string_view message, const std::exception& failure) {
     Log(tag, message);
-    LogErrorFormat(tag, "[Exception]{0}", failure);
+    LogErrorFormat(Tagged(tag), "[Exception]{0}", failure);
 }
 
 void VelkoLog::Write(DLogType type, std::string_view tag, std::string_view text) {
@@ -26,8 +26,8 @@ void VelkoLog::WriteJson(std::string_view tag, Core::Slot object) {
     if (!IsShow(DLogType::Log)) return;
     try {
         if (const auto json = DataConvert::ToJson(object)) Log(tag, *json);
-    } catch (const std::exception& failure) {
-        LogError(tag, "LogJsonError:" + Core::Describe(failure));
+    } catch (...) {
+        LogError(tag, "LogJsonError:" + Core::Describe(Core::CurrentFailure()));
     }
 }
 

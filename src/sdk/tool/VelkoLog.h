@@ -17,8 +17,8 @@ VELKO_ENUM(DLogType, Log, Warning, Error, Assert, NoLog)
 /// The console log of the SDK: "[VelkoLog][tag]: text ". Nothing is formatted for a line that is not shown, and no
 /// failure reaches the caller. Any thread may log; the two settings are for start-up.
 ///
-/// An object is written as `Core::Format` would, and a missing one as "Null". Of the two forms of each `...Format`, the
-/// one with a tag is taken when the second argument is a literal.
+/// An object is written as `Core::Format` would, and a missing one as "Null". A `...Format` line has a tag only when it
+/// is given as `Tagged`.
 class VelkoLog {
 public:
     VelkoLog() = delete;
@@ -50,17 +50,20 @@ public:
         WriteFormat(DLogType::Error, {}, format, arguments...);
     }
 
-    template <size_t Size>
-    static void LogFormat(std::string_view tag, const char (&format)[Size], const auto&... arguments) {
-        WriteFormat(DLogType::Log, tag, format, arguments...);
+    /// The tag of a `...Format` line, which those forms take only so: no text can pass for a tag, or a tag for a text.
+    struct Tagged {
+        explicit Tagged(std::string_view tag) : name(tag) {}
+        std::string_view name;
+    };
+
+    static void LogFormat(Tagged tag, std::string_view format, const auto&... arguments) {
+        WriteFormat(DLogType::Log, tag.name, format, arguments...);
     }
-    template <size_t Size>
-    static void LogWarningFormat(std::string_view tag, const char (&format)[Size], const auto&... arguments) {
-        WriteFormat(DLogType::Warning, tag, format, arguments...);
+    static void LogWarningFormat(Tagged tag, std::string_view format, const auto&... arguments) {
+        WriteFormat(DLogType::Warning, tag.name, format, arguments...);
     }
-    template <size_t Size>
-    static void LogErrorFormat(std::string_view tag, const char (&format)[Size], const auto&... arguments) {
-        WriteFormat(DLogType::Error, tag, format, arguments...);
+    static void LogErrorFormat(Tagged tag, std::string_view format, const auto&... arguments) {
+        WriteFormat(DLogType::Error, tag.name, format, arguments...);
     }
 
     /// Writes the object's JSON text, and nothing for a missing object.
@@ -95,8 +98,8 @@ private:
         if (!IsShow(type)) return;
         try {
             Write(type, tag, IsMissing(object) ? "Null" : Core::ToText(object));
-        } catch (const std::exception& failure) {
-            WriteFailure(Core::Type::Of(typeid(T)).FullName(), failure);
+        } catch (...) {
+            WriteFailure(Core::Type::Of(typeid(T)).FullName(), Core::CurrentFailure());
         }
     }
 
@@ -104,8 +107,8 @@ private:
         if (!IsShow(type)) return;
         try {
             Write(type, tag, Core::Format(format, arguments...));
-        } catch (const std::exception& failure) {
-            WriteFailure(format, failure);
+        } catch (...) {
+            WriteFailure(format, Core::CurrentFailure());
         }
     }
 

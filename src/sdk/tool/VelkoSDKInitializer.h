@@ -24,6 +24,9 @@ public:
     virtual void ReceiveEventMessage(const std::string& key, const Core::Value& data) = 0;
 
 private:
+    /// As `AbstrackModule`'s: one made while a start-up is being told hears neither of its events.
+    void HearStartInit(const std::string& key, const Core::Value& data);
+
     bool isRegEvent = false;
 };
 

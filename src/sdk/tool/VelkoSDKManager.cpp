@@ -24,9 +24,9 @@ void VelkoSDKManager::RegisterInitializer(const Core::Module* module, std::strin
         if (!type) return VelkoLog::LogFormat("Cant found type = {0}", fullClassName);
         if (!type->CanCreate()) return VelkoLog::LogFormat("Cant creat type = {0}", fullClassName);
         RegisterInitializer(type->Create<VelkoSDKInitializer>());
-    } catch (const std::exception& failure) {
+    } catch (...) {
         VelkoLog::LogErrorFormat("RegisterInitializer failed. Assembly = {0}, FullClassName = {1}, erro = {2}", module,
-                                 fullClassName, failure.what());
+                                 fullClassName, Core::CurrentFailure().what());
     }
 }
 
@@ -41,11 +41,11 @@ std::optional<std::string> VelkoSDKManager::GetConfig(std::string_view file) {
     const std::string path = Core::Format("{0}/{1}", Instance()->configFolder, file);
     auto asset = Host::Resources::Load<Host::TextAsset>(path);
     if (!asset) {
-        VelkoLog::LogWarningFormat(tag, "cant found {0}. try to use default", path);
+        VelkoLog::LogWarningFormat(VelkoLog::Tagged(tag), "cant found {0}. try to use default", path);
         asset = Host::Resources::Load<Host::TextAsset>(Core::Format("{0}/{1}", defaultFolder, file));
     }
     if (asset) return asset->Text();
-    VelkoLog::LogErrorFormat(tag, "cant found config {0}.", file);
+    VelkoLog::LogErrorFormat(VelkoLog::Tagged(tag), "cant found config {0}.", file);
     return std::nullopt;
 }
 

@@ -14,6 +14,14 @@ namespace {
 constexpr double DOUBLE_UNIT = 0x1p-53;
 constexpr const char* BadBound = "bound must be positive";
 
+/// The product, rounded on its own. A build that may contract a multiplication and an addition into one fused
+/// operation, which rounds once, would otherwise give other bits; no flag reaches past the volatile. Every product that
+/// is added to goes through it.
+double Product(double left, double right) {
+    const volatile double product = left * right;
+    return product;
+}
+
 /// The natural logarithm of a positive number. The C library's differs between machines in its last bit; this one uses
 /// only operations that IEEE 754 rounds exactly: ln m = 2 (z + z^3/3 + z^5/5 + ...) with z = (m - 1) / (m + 1).
 double Logarithm(double value) {
@@ -25,8 +33,8 @@ double Logarithm(double value) {
     }
     const double z = (mantissa - 1) / (mantissa + 1);
     double series = 0;
-    for (int power = 23; power >= 1; power -= 2) series = series * (z * z) + 1.0 / power;
-    return exponent * std::numbers::ln2 + 2 * z * series;
+    for (int power = 23; power >= 1; power -= 2) series = Product(series, z * z) + 1.0 / power;
+    return Product(exponent, std::numbers::ln2) + Product(2 * z, series);
 }
 
 }  // namespace
@@ -86,9 +94,9 @@ double XRandom::nextGaussian() {
     const std::lock_guard lock(m_lock);
     if (std::exchange(haveNextNextGaussian, false)) return nextNextGaussian;
     while (true) {
-        const double a = 2 * nextDouble() - 1;
+        const double a = 2 * nextDouble() - 1;  // Doubling is exact, so fused or not gives the same.
         const double b = 2 * nextDouble() - 1;
-        const double s = a * a + b * b;
+        const double s = Product(a, a) + Product(b, b);
         if (s >= 1 || s == 0) continue;
         const double factor = std::sqrt(-2 * Logarithm(s) / s);
         nextNextGaussian = b * factor;

@@ -9,10 +9,12 @@ namespace {
 
 constexpr Core::TimerRules Rules{
     .onFailure = [](const std::exception& failure) { Core::Console::Warning(Core::Describe(failure)); },
-    .immediateRunCanBeLast = true};
+    .immediateRunCanBeLast = true,
+    .joinsAfterImmediateRun = true};
 
 Core::IntervalTimers& Timers() {
-    static auto& timers = *new Core::IntervalTimers(Rules);
+    static auto& timers = *new Core::IntervalTimers(
+        Rules, []() -> std::shared_ptr<Core::IntervalTimer> { return std::make_shared<VelkoTimerLoopItem>(); });
     return timers;
 }
 

@@ -4,7 +4,8 @@
 
 namespace VelkoBase::Runtime {
 
-/// One timer with the SDK's rules: what its action throws is a warning, and an immediate run can be its last.
+/// One timer with the SDK's rules, as the service makes each: what its action throws is a warning, an immediate run can
+/// be its last, and it joins the service's list after that run.
 class VelkoTimerLoopItem : public Core::IntervalTimer {
 public:
     VelkoTimerLoopItem();

@@ -28,6 +28,10 @@ protected:
     virtual void ReceiveEventMessage(const std::string& eventName, const Core::Value& data) = 0;
 
 private:
+    /// The end of a start-up is awaited only once its start has come, so that a module made while the start is being
+    /// told hears neither event until the next start-up.
+    void HearStartInit(const std::string& eventName, const Core::Value& data);
+
     bool _isCreated = false;
 };
 

@@ -12,7 +12,7 @@ std::string AskAnalytics(std::string_view method, auto... arguments) {
     try {
         const auto api = AnalyticsReflectionHelper::GetAnalyticsApiType();
         return api ? api->Call<std::string>(method, arguments...) : "";
-    } catch (const std::exception&) {
+    } catch (...) {
         return "";
     }
 }
@@ -32,7 +32,7 @@ bool AnalyticsReflectionHelper::IsAnalyticsInitialized() {
         const bool enabled = api->Get<bool>("tracking_enabled");
         Core::Console::Print(Core::LogKind::Log, Core::Format("tracking_enabled: {0}", enabled));
         return enabled;
-    } catch (const std::exception&) {
+    } catch (...) {
         Core::Console::Print(Core::LogKind::Log, "Field 'tracking_enabled' not found.");
         return false;
     }

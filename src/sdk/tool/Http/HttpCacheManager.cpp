@@ -31,15 +31,16 @@ void HttpCacheObject::LoadCache() {
         if (!bytes) return;
         auto lines = LinesOf(Core::AsText(*bytes));
         if (lines.size() != fieldMax) {
-            return VelkoLog::LogErrorFormat(tag, "load cache failed.len = {0}, url = {1}", lines.size(), Url);
+            return VelkoLog::LogErrorFormat(VelkoLog::Tagged(tag), "load cache failed.len = {0}, url = {1}",
+                                            lines.size(), Url);
         }
         Url = std::move(lines[0]);
         ETag = std::move(lines[1]);
         LastModified = std::move(lines[2]);
         responseData = std::move(lines[3]);
         m_cached = true;
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(tag, failure.what());
+    } catch (...) {
+        VelkoLog::LogError(tag, Core::CurrentFailure().what());
     }
 }
 
@@ -64,8 +65,8 @@ void HttpCacheObject::TaskSave() {
             const std::lock_guard lock(filesLock);
             Core::ReplaceFile(filePath, Core::AsBytes(*content));
             m_cached = true;
-        } catch (const std::exception& failure) {
-            VelkoLog::LogError("CacheSave", failure.what());
+        } catch (...) {
+            VelkoLog::LogError("CacheSave", Core::CurrentFailure().what());
         }
     }
 }

@@ -83,23 +83,24 @@ void HttpClientObject::StartSendProcess() {
                                   .headers = CheckHeader(),
                                   .body = EncodeBody(),
                                   .timeout = std::chrono::seconds(std::max(timeOut, 0)),
-                                  .connectTimeout = ConnectTimeOut};
+                                  .connectTimeout = ConnectTimeOut,
+                                  .resendLimit = IsReTry ? MostRetries - tryCount : 0};
         request.Validate();
         if (IsDisposed()) return;
         startSendTime = RealSeconds();
         m_transfer = Host::Http::Send(std::move(request), Core::Bind(this, &HttpClientObject::OnAttemptFinished));
-    } catch (const std::exception& failure) {
-        OnHttpError(Core::Describe(failure), ErrorCode, true);
+    } catch (...) {
+        OnHttpError(Core::Describe(Core::CurrentFailure()), ErrorCode, true);
         return Dispose();
     }
     if (tryCount > 0) return;
-    VelkoLog::LogFormat(Tag(), "[HttpRequest]: URL = {0}, Method = {1}, body = {2}", Url, methodType,
+    VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HttpRequest]: URL = {0}, Method = {1}, body = {2}", Url, methodType,
                         MaskSecrets(requestString.value_or("")));
 }
 
 std::string HttpClientObject::Method() const {
     if (methodType >= HTTPMethodType::GET && methodType <= HTTPMethodType::OPTIONS) return Core::EnumName(methodType);
-    VelkoLog::LogErrorFormat("HttpManager", "cant not get method.{0}", methodType);
+    VelkoLog::LogErrorFormat(VelkoLog::Tagged("HttpManager"), "cant not get method.{0}", methodType);
     return "GET";
 }
 
@@ -114,7 +115,8 @@ Host::HttpHeaders HttpClientObject::CheckHeader() {
             Host::ValidateHeader(name, value);
             sent.Set(name, value);
         } catch (const Core::ArgumentError&) {
-            VelkoLog::LogErrorFormat(Tag(), "The header {0} is malformed, and is not sent.", Core::Json::Write(name));
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "The header {0} is malformed, and is not sent.",
+                                     Core::Json::Write(name));
         }
     }
     return sent;
@@ -131,6 +133,7 @@ Core::Bytes HttpClientObject::EncodeBody() {
 
 void HttpClientObject::OnAttemptFinished(const Host::HttpResponse& response) {
     const bool answered = response.outcome == HttpOutcome::Response;
+    tryCount += response.resends;  // Each went on the wire as well.
     endSendTime = RealSeconds();
     currentRequestDurationTime = static_cast<float>(endSendTime - startSendTime);
     requestCode = static_cast<int32_t>(StateOf(response.outcome));
@@ -164,7 +167,7 @@ void HttpClientObject::End(const Host::HttpResponse& response) {
     CorrectionTime();
 
     tickTotalDurationTime = MillisecondsSending();
-    VelkoLog::LogFormat(Tag(),
+    VelkoLog::LogFormat(VelkoLog::Tagged(Tag()),
                         "[HTTPResponse]:Url = {0},delayTime = {1},tryCount = {2} ,RequestState = {3},"
                         "SocketError = {4}, StatusCode = {5} Json = {6}",
                         Url, tickTotalDurationTime, tryCount, requestCode, exceptionStatus, statusCode,
@@ -187,8 +190,9 @@ void HttpClientObject::OnComplete() {
     if (!responseObject.object) return OnHttpError("DeserializeObject fail.", ErrorCode, false);
     try {
         onFinish(responseObject, shared_from_this());
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "response called error : {0}, {1}", Url, failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "response called error : {0}, {1}", Url,
+                                 Core::CurrentFailure());
     }
 }
 
@@ -203,8 +207,9 @@ void HttpClientObject::OnHttpError(std::string message, int32_t code, bool conve
         if (convert) responseObject = GetResponseObject();
         ErrorMsg = Error->ToString();
         onError(code, ErrorMsg, Url, shared_from_this());
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "onError called error : {0}, {1}", Url, failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "onError called error : {0}, {1}", Url,
+                                 Core::CurrentFailure());
     }
 }
 
@@ -217,10 +222,11 @@ Core::Boxed HttpClientObject::GetResponseObject() {
 
         // The converter's own error line would show the decrypted body.
         auto made = converter->ConvertBytesToObject(m_responseType, httpManager->DeCryptData(m_response->body), false);
-        if (!made.object) VelkoLog::LogErrorFormat(Tag(), "The decrypted response is no {0}.", m_responseType);
+        if (!made.object)
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "The decrypted response is no {0}.", m_responseType);
         return made;
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
         return {};
     }
 }

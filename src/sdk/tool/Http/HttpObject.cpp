@@ -32,8 +32,8 @@ void HttpObject::Dispose() {
     const auto pinned = weak_from_this().lock();
     try {
         DisposeNoGcCode();
-    } catch (const std::exception& failure) {
-        VelkoLog::LogFormat(Tag(), "[HttpObject]:{0}", failure);
+    } catch (...) {
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HttpObject]:{0}", Core::CurrentFailure());
     }
 }
 
@@ -63,8 +63,8 @@ void HttpObject::Update() {
             case HttpState::pamarsInvalid: UpdatePamarsInvailid(); break;
             default: break;
         }
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
     }
 }
 
@@ -86,7 +86,7 @@ void HttpObject::UpdatePamarsInvailid() {
                                 .responseCode = ErrorCode,
                                 .errorMessage = ErrorMsg};
         ErrorMsg = Error->ToString();
-        VelkoLog::LogFormat(Tag(), "[HTTPResponse]:URL = {0}, error = {1}", Url, ErrorMsg);
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HTTPResponse]:URL = {0}, error = {1}", Url, ErrorMsg);
         onError(ErrorCode, ErrorMsg, Url, shared_from_this());
     });
 }
@@ -113,8 +113,9 @@ void HttpObject::EndUnsent(const Core::Action& report) {
         state = HttpState::done;
         OnFinshed();
         report();
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(), failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(),
+                                 Core::CurrentFailure());
     }
     DropCallbacks();
 }
@@ -144,7 +145,7 @@ HttpPamarsInvalid::HttpPamarsInvalid(std::string url, std::string error) {
 
 void HttpPamarsInvalid::WaitSendUpdate() {
     EndUnsent([this] {
-        VelkoLog::LogFormat(Tag(), "[StartRequest+PamarsInvalid]: {0}. URL:{1}", ErrorMsg, Url);
+        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[StartRequest+PamarsInvalid]: {0}. URL:{1}", ErrorMsg, Url);
         onError(ErrorCode, HttpErrorObject{.errorMessage = ErrorMsg}.ToString(), Url, shared_from_this());
     });
 }

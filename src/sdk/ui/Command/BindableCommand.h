@@ -9,12 +9,13 @@
 namespace Velko::UI::CN::Command {
 
 namespace Detail {
-void RunNewInstanceOf(const Core::Value& command);
+void RunNewInstanceOf(const Core::Value& command, const Host::Ref<Host::Button>& button);
 void RefuseCommandTarget(const Core::Value& target);
 }  // namespace Detail
 
 /// Lets a view model choose what a button does. Each click makes a new object of the value's class and, if that is an
-/// `IUICommand`, runs it, with no screen and no control set. A failure, and a null value, is logged.
+/// `IUICommand`, runs it, as a command bound by attribute runs: its `Target` is the open screen that holds the button,
+/// and its `ExcutedFromTarget` the button. A failure, and a null value, is logged.
 /// A class derived from `T` must be described to be told from it.
 template <class T>
 class BindableCommand : public Bind::AbstractBindableType<std::shared_ptr<T>> {
@@ -32,13 +33,13 @@ public:
         if (!bind) return;
         const auto button = target.AsRef<Host::Button>();
         if (!button) return Detail::RefuseCommandTarget(target);
-        bind->Listen(button, &Host::Button::onClick, Core::Bind(this, &BindableCommand::OnExcuteCommand));
+        bind->Listen(button, &Host::Button::onClick, Core::Bind(this, [this, button] { OnExcuteCommand(button); }));
     }
 
     [[nodiscard]] std::string ToString() const { return "Value"; }
 
 protected:
-    void OnExcuteCommand() { Detail::RunNewInstanceOf(this->Value()); }
+    void OnExcuteCommand(const Host::Ref<Host::Button>& button) { Detail::RunNewInstanceOf(this->Value(), button); }
 };
 
 }  // namespace Velko::UI::CN::Command

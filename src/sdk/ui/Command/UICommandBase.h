@@ -18,7 +18,7 @@ class IUICommand {
 public:
     virtual ~IUICommand() = default;
 
-    /// The screen.
+    /// The screen. Asking a command that has none is a `NullReferenceError`.
     [[nodiscard]] virtual std::shared_ptr<UILogicBase> Target() const = 0;
     virtual void SetTarget(std::shared_ptr<UILogicBase> target) = 0;
 
@@ -34,7 +34,10 @@ class UICommandBase : public IUICommand {
     VELKO_CLASS(UICommandBase);
 
 public:
-    [[nodiscard]] std::shared_ptr<UILogicBase> Target() const final { return m_target; }
+    [[nodiscard]] std::shared_ptr<UILogicBase> Target() const final {
+        if (!m_target) throw Core::NullReferenceError("The command has no screen.");
+        return m_target;
+    }
     void SetTarget(std::shared_ptr<UILogicBase> target) final { m_target = std::move(target); }
 
     [[nodiscard]] Core::Value ExcutedFromTarget() const final { return m_excutedFromTarget; }

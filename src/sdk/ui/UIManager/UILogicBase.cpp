@@ -14,12 +14,17 @@ using VelkoBase::Runtime::TrackEvent;
 
 uint32_t lastInstanceId = 10000;
 
+/// The listener does nothing once the screen has closed, also in a delivery where an earlier listener closed it.
 template <class Control, class Event>
 void ListenUntilClose(UILogicBase& screen, Host::Ref<Control> control, Event Control::* event,
                       const typename Event::Handler& action) {
     if (!control || !action) return;
-    ((*control).*event).Remove(action);
-    ((*control).*event).Add(action);
+    const auto listener = action.While([held = screen.weak_from_this()] {
+        const auto open = held.lock();
+        return open && !open->HasClosed();
+    });
+    ((*control).*event).Remove(listener);
+    ((*control).*event).Add(listener);
     screen.AddRemoveAction(Core::Bind(control, [control, event] { ((*control).*event).Clear(); }));
 }
 
@@ -70,8 +75,8 @@ Core::Task<> UILogicBase::PrepareAsset(PrepareCallback callback) {
         const auto resources = Base::SDKModuleMananger::Instance().GetModule<GameAssets::ResourceModule>();
         Asset = co_await resources->GetAsset<GameAssets::GamePrefabAsset>(_config.AssetPath);
         FinishLoad(callback);
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("#open ui error asset:{0} {1}", _config.AssetPath, failure));
+    } catch (...) {
+        Core::Console::Error(Core::Format("#open ui error asset:{0} {1}", _config.AssetPath, Core::CurrentFailure()));
         if (_state == GameUIState::Loading) _state = GameUIState::LoadFailed;
         if (_state == GameUIState::PendingDestroy) FinishDestroy();
         throw;
@@ -140,8 +145,8 @@ void UILogicBase::RunRemoveActions() {
     for (const Core::Action& action : std::exchange(_removeActionList, {})) {
         try {
             action();
-        } catch (const std::exception& failure) {
-            Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
+        } catch (...) {
+            Core::Console::Print(Core::LogKind::Log, Core::Describe(Core::CurrentFailure()));
         }
     }
 }

@@ -61,6 +61,9 @@ public:
 
     [[nodiscard]] const std::string& TypeName() const { return Core::TypeOf(*this).Name(); }
     [[nodiscard]] GameUIState State() const { return _state; }
+
+    /// From its closing on, also while its template is still loading.
+    [[nodiscard]] bool HasClosed() const;
     [[nodiscard]] bool IsCreated() const { return Asset && Asset->GetAssetInstance(); }
     [[nodiscard]] bool IsSupportedDataDriver() const { return false; }
     [[nodiscard]] virtual UILogicContext& GetContext() { return _context; }
@@ -119,7 +122,6 @@ protected:
 private:
     friend class VelkoUIModule;
 
-    [[nodiscard]] bool HasClosed() const;
     void Close();
     void FinishLoad(const PrepareCallback& callback);
     void FinishDestroy();

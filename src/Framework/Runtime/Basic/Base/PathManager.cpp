@@ -1,6 +1,7 @@
 #include "Framework/Runtime/Basic/Base/PathManager.h"
 
 #include "Framework/Runtime/Logic/Utility/Prefs.h"
+#include "Log/Runtime/VLog.h"
 #include "host/system/Settings.h"
 #include "sdk/base/VelkoAblilty.h"
 
@@ -38,7 +39,12 @@ std::string PathManager::GetHotUpdateConfigUrl(CdnType cdnType, std::string_view
 
 std::string PathManager::GetAppUrl(std::string_view channelName) const {
     if (channelName == "AppStore" || channelName == "AppStore_CN" || channelName == "GoogleStore") {
-        return Host::Settings::Get(Core::Format("store.{0}", channelName));
+        try {
+            return Host::Settings::Get(Core::Format("store.{0}", channelName));
+        } catch (const Host::SettingError& failure) {
+            VLog::LogError(failure.what());
+            return "";
+        }
     }
     const auto remote =
         channelName == "Android_CN" ? Velko::Base::VelkoAblilty::CloudConfigAbility()->CloudConfigData() : nullptr;

@@ -36,7 +36,7 @@ public:
                                                     std::string_view version) const;
 
     /// Where the app is updated: the setting "store.CHANNEL" for the three stores, the remote configuration's address
-    /// for "Android_CN", and empty for any other channel.
+    /// for "Android_CN", and empty for any other channel. A store's missing setting is logged, and gives empty too.
     [[nodiscard]] std::string GetAppUrl(std::string_view channelName) const;
 };
 

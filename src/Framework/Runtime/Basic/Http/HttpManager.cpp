@@ -88,7 +88,7 @@ void HttpManager::UploadByPut(std::string url, Core::Bytes contentBytes, Success
 Host::Routine HttpManager::OnUploadByPut(std::string url, Core::Bytes contentBytes, SuccessCallback actionResult,
                                          std::string contentType) {
     Host::HttpRequest request{.url = std::move(url), .method = "PUT", .body = std::move(contentBytes)};
-    request.headers.Set("Content-Type", contentType.empty() ? "application/octet-stream" : std::move(contentType));
+    request.headers.Set("Content-Type", std::move(contentType));  // An empty one goes out empty.
     return Send(std::move(request), [report = std::move(actionResult)](const Host::HttpResponse& response) {
         if (report) report(response.Succeeded());
     });

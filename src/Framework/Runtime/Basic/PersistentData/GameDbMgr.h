@@ -82,7 +82,10 @@ private:
     std::optional<Host::DocumentStore> _database;
     std::thread _writeThread;
 
-    std::mutex _writeLocker;  ///< Guards what follows, and is not held while the disk works.
+    /// Guards what follows, and is not held while the disk works. A read needs it no longer than `Drained` does: that
+    /// returns once the writer is idle with nothing queued, and as only the caller's thread queues, the writer leaves
+    /// the file alone until the read is over. The tests read amid a backlog of writes under ThreadSanitizer too.
+    std::mutex _writeLocker;
     std::condition_variable _changed;
     std::deque<GameDbOpCmd> _cmdQueue;
     bool _writing = false;

@@ -27,7 +27,7 @@ void NetRecvBuffer::OnRecvData(size_t readlength, Clock::time_point now, const F
         const size_t end = start + headerSize + bodyLength;
         if (end > total) {
             VLog::LogFormat("接收的数据包不完整，继续接收。 size={0} current = {1}", bodyLength, total);
-            CheckSize(end - start);
+            CheckSize(end);  // As far as the frame reaches now, although it will be moved to the front.
             break;
         }
         goOn = onFrame(std::span(Bytes).first(total), static_cast<int32_t>(std::exchange(start, end)));

@@ -25,6 +25,9 @@ public:
     /// Takes up the bytes that were read into the room.
     void OnRecvData(size_t readlength, Clock::time_point now, const FrameHandler& onFrame);
 
+    /// The capacity.
+    [[nodiscard]] size_t Length() const { return Bytes.size(); }
+
 private:
     void CheckSize(size_t size);
 

@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 using Host::TcpState;
 
 constexpr auto PollInterval = 10ms;
-constexpr auto ConnectBudget = 10s;
+constexpr auto ConnectPollInterval = 100ms;
+constexpr int32_t ConnectPolls = 100;  ///< Ten seconds.
 
 bool IsConnected(const std::shared_ptr<Host::TcpClient>& client) {
     return client && client->State() == TcpState::Connected;
@@ -54,6 +55,7 @@ bool SocketNet::Init() {
     Replace(mConfig, config);
     Host::Destroy(std::exchange(SocketObject, Host::SceneObject::Create("SocketNet")));
     SocketObject->KeepAcrossScenes();
+    // Both components hold the client, which so lives until `DeInit` destroys their object.
     SocketObject->AddComponent<SocketNetConnectCtrl>()->BindSocketNet = shared_from_this();
     Host::SceneObject::Create("MessageQueue", SocketObject)->AddComponent<SocketNetMessageQueue>()->OnUpdate =
         Core::Bind(this, &SocketNet::MainThreadHandleMessage);
@@ -184,8 +186,8 @@ void SocketNet::ConnectWorker(int64_t version) {
             Host::WorkerPool::Run(
                 Core::Bind(this, [=, this] { ReceiveWorker(version, client, std::make_shared<NetRecvBuffer>()); }));
         }
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
     Core::MainThread::Post(Core::Bind(this, [this, version] { FinishConnect(version); }));
 }
@@ -197,10 +199,10 @@ SocketNet::Client SocketNet::Connect(int64_t version) {
     if (!std::in_range<uint16_t>(config->GetPort())) throw Core::OutOfRangeError("The socket's port is out of range.");
     const auto client = std::make_shared<Host::TcpClient>(config->GetHost(), static_cast<uint16_t>(config->GetPort()));
 
-    const auto deadline = std::chrono::steady_clock::now() + ConnectBudget;
-    for (; client->State() == TcpState::Connecting; std::this_thread::sleep_for(PollInterval)) {
+    for (int32_t polls = 0; client->State() == TcpState::Connecting; ++polls) {
         if (!IsCurrent(version)) return nullptr;
-        if (std::chrono::steady_clock::now() > deadline) throw Core::IoError("The connection timed out.");
+        if (polls == ConnectPolls) throw Core::IoError("The connection timed out.");
+        std::this_thread::sleep_for(ConnectPollInterval);
     }
     if (client->State() == TcpState::Unresolved) return VLog::LogError("无法解析域名 ", config->GetHost()), nullptr;
     if (client->State() == TcpState::Failed) throw Core::IoError(client->Failure());
@@ -221,20 +223,22 @@ Core::Task<> SocketNet::FinishConnect(int64_t version) {
         const Core::Task<> login = proxy->SendLogin();
         co_await Host::Until([&] { return login.IsDone() || !IsCurrent(version); });
         if (login.IsDone()) login.Result();
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 
 // Receiving
 
 void SocketNet::ReceiveWorker(int64_t version, const Client& client, std::shared_ptr<NetRecvBuffer> buffer) {
-    if (!IsCurrent(version)) return VLog::LogFormat("未连接，后台接收数据线程 {0} 已停止！", gettid());
+    if (!IsCurrent(version) || !IsConnected(client)) {
+        return VLog::LogFormat("未连接，后台接收数据线程 {0} 已停止！", gettid());
+    }
     VLog::LogFormat("启动后台接收数据线程:{0}！！！", gettid());
     try {
         Receive(version, *client, *buffer);
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
     if (!IsCurrent(version) || !IsConnected(client)) return VLog::LogFormat("后台接收数据线程 {0} 已停止！", gettid());
     VLog::LogFormat("后台接收数据线程 {0} 异常停止，重新启动接收！", gettid());
@@ -245,8 +249,8 @@ void SocketNet::Receive(int64_t version, Host::TcpClient& client, NetRecvBuffer&
     const NetRecvBuffer::FrameHandler decode = [&](Core::ByteView bytes, int32_t startindex) {
         try {
             if (const auto codec = Locked(mMessageHandler)) codec->HandleByteMessage(bytes, startindex);
-        } catch (const std::exception& failure) {
-            VLog::LogException(failure);  // One bad frame must not cost the stream its place.
+        } catch (...) {
+            VLog::LogException(Core::CurrentFailure());  // One bad frame must not cost the stream its place.
         }
         return IsCurrent(version);
     };
@@ -324,7 +328,9 @@ void SocketNet::Send(const Message& msg) {
     }
     if (frame.empty()) return VLog::LogError("要发送的数据有问题，请检查！");
     const Client client = Locked(mCurrentClient);
-    if (!client || !client->Write(std::move(frame))) VLog::LogError("网络为连接，无法发送数据！");
+    if (!IsConnected(client)) return VLog::LogError("网络为连接，无法发送数据！");
+    if (!client->Write(std::move(frame)))
+        VLog::LogException(Core::IoError("The connection ended before the frame went out."));
 }
 
 }  // namespace Framework::SocketNet

@@ -66,6 +66,10 @@ private:
             *target.As<Core::Value>() = ReadAsItsOwnKind(tag, type);
         } else if (tag == TagOf(type)) {
             ReadComposite(tag, target);
+        } else if (tag == ValueType::Object) {
+            // What is expected has no members: it keeps its default, and each member is logged as unknown.
+            Reset(target);
+            ReadComposite(tag, target);
         } else {
             const Core::Value value = ReadAsItsOwnKind(tag, type);
             if (!Widens(*value.Content().type, type)) throw CannotStore(value.Content().type->Name(), type);

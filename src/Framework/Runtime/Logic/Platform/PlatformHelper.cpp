@@ -52,7 +52,7 @@ int32_t PlatformHelper::AndroidGetKeyboardHeight(bool includeInput) const {
         view->Call("getWindowVisibleDisplayFrame", visible);
         return (input ? input->Call<int32_t>("getHeight") : 0) + Host::Screen::Height() -
                visible->Call<int32_t>("height");
-    } catch (const std::exception&) {
+    } catch (...) {
         return 0;
     }
 }

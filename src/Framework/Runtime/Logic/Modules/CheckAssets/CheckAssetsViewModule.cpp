@@ -149,8 +149,8 @@ void CheckAssetsViewModule::ShowUpdateVersion(bool isForced) {
 void CheckAssetsViewModule::UpdateApp() const {
     Track(Point::ClickAppUpdateWindow);
     const std::string url = PathManager::Instance().GetAppUrl(Channel());
-    CanDownloadPackage() ? Logic::Platform::AndroidDownloadManager::Instance().StartDownloadAPk(url)
-                         : Host::Application::OpenURL(url);
+    if (CanDownloadPackage()) return Logic::Platform::AndroidDownloadManager::Instance().StartDownloadAPk(url);
+    if (!url.empty()) Host::Application::OpenURL(url);  // A store's missing setting has been logged.
 }
 
 // The content
