@@ -13,6 +13,7 @@
 #include "sdk/mail/MailManager.h"
 
 #include "support/NetworkTest.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ protected:
     void Start() {
         const Core::Path settings = folder / "backend.json";
         remove(settings);
-        std::vector<std::string> words{BACKEND_PROGRAM,    "--cdn", folder / "cdn", "--tls", folder / "tls",
-                                       "--write-settings", settings};
+        std::vector<std::string> words = ProgramCommand(BACKEND_PROGRAM);
+        words.insert(words.end(), {"--cdn", folder / "cdn", "--tls", folder / "tls", "--write-settings", settings});
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&process, BACKEND_PROGRAM, nullptr, nullptr, arguments.data(), environ), 0);
+        ASSERT_EQ(posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments.data(), environ), 0);
         RunUntil([&] { return exists(settings); });
         Host::Settings::Load(settings);
     }
