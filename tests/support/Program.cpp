@@ -12,11 +12,8 @@ std::vector<std::string> ProgramCommand(const std::string& program) {
 }
 
 std::string ProgramLine(const std::string& program) {
-    std::string line;
-    for (const std::string& word : ProgramCommand(program)) {
-        line += line.empty() ? "'" : " '";
-        for (const char c : word) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        line += '\'';
-    }
-    return line;
+    std::vector<std::string> quoted;
+    for (const std::string& word : ProgramCommand(program))
+        quoted.push_back("'" + Core::Replace(word, "'", "'\\''") + "'");
+    return Core::Join(quoted, " ");
 }
