@@ -86,9 +86,9 @@ TEST_F(BackendTest, ServesRangesAndKeepsItsCertificateWhileTheSetIsWhole) {
 TEST_F(BackendTest, ATakenPortIsNamedWithHowToChooseAnother) {
     const std::string cdn = Host::Settings::Get("cdn.release");
     const std::string port = cdn.substr(cdn.rfind(':') + 1, cdn.find('/', cdn.rfind(':')) - cdn.rfind(':') - 1);
-    const int status = std::system(Core::Format("cd '{0}' && '{1}' --cdn cdn --tls tls --write-settings again.json "
+    const int status = std::system(Core::Format("cd '{0}' && {1} --cdn cdn --tls tls --write-settings again.json "
                                                 "--port {2} 2>said",
-                                                folder.Path(), BACKEND_PROGRAM, port)
+                                                folder.Path(), ProgramLine(BACKEND_PROGRAM), port)
                                        .c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_THAT(Core::Split(folder.Read("said"), '\n'),
