@@ -13,6 +13,7 @@
 #include "sdk/mail/MailManager.h"
 
 #include "support/NetworkTest.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ protected:
     void Start() {
         const Core::Path settings = folder / "backend.json";
         remove(settings);
-        std::vector<std::string> words{BACKEND_PROGRAM,    "--cdn", folder / "cdn", "--tls", folder / "tls",
-                                       "--write-settings", settings};
+        std::vector<std::string> words = ProgramCommand(BACKEND_PROGRAM);
+        words.insert(words.end(), {"--cdn", folder / "cdn", "--tls", folder / "tls", "--write-settings", settings});
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&process, BACKEND_PROGRAM, nullptr, nullptr, arguments.data(), environ), 0);
+        ASSERT_EQ(posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments.data(), environ), 0);
         RunUntil([&] { return exists(settings); });
         Host::Settings::Load(settings);
     }
@@ -85,9 +86,9 @@ TEST_F(BackendTest, ServesRangesAndKeepsItsCertificateWhileTheSetIsWhole) {
 TEST_F(BackendTest, ATakenPortIsNamedWithHowToChooseAnother) {
     const std::string cdn = Host::Settings::Get("cdn.release");
     const std::string port = cdn.substr(cdn.rfind(':') + 1, cdn.find('/', cdn.rfind(':')) - cdn.rfind(':') - 1);
-    const int status = std::system(Core::Format("cd '{0}' && '{1}' --cdn cdn --tls tls --write-settings again.json "
+    const int status = std::system(Core::Format("cd '{0}' && {1} --cdn cdn --tls tls --write-settings again.json "
                                                 "--port {2} 2>said",
-                                                folder.Path(), BACKEND_PROGRAM, port)
+                                                folder.Path(), ProgramLine(BACKEND_PROGRAM), port)
                                        .c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_THAT(Core::Split(folder.Read("said"), '\n'),

@@ -23,6 +23,7 @@
 #include "pack/Publisher.h"
 
 #include "support/NetworkTest.h"
+#include "support/Program.h"
 #include "support/ScreenTest.h"
 
 namespace Framework {
@@ -426,10 +427,10 @@ INSTANTIATE_TEST_SUITE_P(At, TricklingBootTest,
 
 TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     const auto run = [&](const std::string& options, const std::string& then = "wait $!") {
-        const int status = std::system(Core::Format("cd '{0}'; " PLAYER_PROGRAM
-                                                    " --headless --data player --settings s.json {1} >out 2>&1 & {2}",
-                                                    folder.Path(), options, then)
-                                           .c_str());
+        const int status =
+            std::system(Core::Format("cd '{0}'; {1} --headless --data player --settings s.json {2} >out 2>&1 & {3}",
+                                     folder.Path(), ProgramLine(PLAYER_PROGRAM), options, then)
+                            .c_str());
         return std::pair(WEXITSTATUS(status), folder.Read("out"));
     };
     folder.Write("s.json", Core::Json::Write(settings));

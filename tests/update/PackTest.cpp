@@ -3,6 +3,8 @@
 #include "UpdateFixture.h"
 #include "host/system/Settings.h"
 
+#include "support/Program.h"
+
 namespace {
 
 using testing::HasSubstr;
@@ -20,8 +22,8 @@ protected:
     }
 
     bool Run(const std::string& words) {
-        const int status =
-            std::system(Core::Format("cd '{0}' && '{1}' {2} >said 2>&1", folder.Path(), PACK_PROGRAM, words).c_str());
+        const int status = std::system(
+            Core::Format("cd '{0}' && {1} {2} >said 2>&1", folder.Path(), ProgramLine(PACK_PROGRAM), words).c_str());
         said = folder.Read("said");
         return status == 0;
     }
