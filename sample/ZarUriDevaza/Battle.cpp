@@ -96,6 +96,24 @@ private:
         frame.Get<Transform2D>(info.Other).Position += info.Normal * info.Penetration / 2_fp;
     }
 
+    // What the fight does not use: the agents stop at their foes by themselves, and there is no 3D.
+    void OnEnabled(SimulationFrame&) override {}
+    void OnDisabled(SimulationFrame&) override {}
+    void OnNavMeshWaypointReached(SimulationFrame&, EntityHandle, FixedVector3, WaypointFlags, bool&) override {}
+    void OnNavMeshSearchFailed(SimulationFrame&, EntityHandle, bool&) override {}
+    void OnNavMeshMoveAgent(SimulationFrame&, EntityHandle, FixedVector2) override {}
+    void OnCollisionEnter2D(SimulationFrame&, CollisionInfo2D) override {}
+    void OnCollisionExit2D(SimulationFrame&, ExitInfo2D) override {}
+    void OnTrigger2D(SimulationFrame&, TriggerInfo2D) override {}
+    void OnTriggerEnter2D(SimulationFrame&, TriggerInfo2D) override {}
+    void OnTriggerExit2D(SimulationFrame&, ExitInfo2D) override {}
+    void OnCollision3D(SimulationFrame&, CollisionInfo3D) override {}
+    void OnCollisionEnter3D(SimulationFrame&, CollisionInfo3D) override {}
+    void OnCollisionExit3D(SimulationFrame&, ExitInfo3D) override {}
+    void OnTrigger3D(SimulationFrame&, TriggerInfo3D) override {}
+    void OnTriggerEnter3D(SimulationFrame&, TriggerInfo3D) override {}
+    void OnTriggerExit3D(SimulationFrame&, ExitInfo3D) override {}
+
     Core::Bytes m_animation;
     XXRandom m_dice{0};
 };

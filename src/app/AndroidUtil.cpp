@@ -18,8 +18,8 @@ Core::Task<> UpgradeGame() {
         }
         co_await Host::Delay(std::chrono::milliseconds(10));
         apiClass->Call("UpdataGame");
-    } catch (const std::exception& failure) {
-        Core::Console::Exception(failure);
+    } catch (...) {
+        Core::Console::Exception(Core::CurrentFailure());
     }
 }
 

@@ -45,8 +45,8 @@ int RunProgram(std::string_view name, std::string_view usage, const std::vector<
     } catch (const UsageError& failure) {
         fmt::print(stderr, "{0}: {1} See {0} --help.\n", name, failure.what());
         return 2;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}: {}\n", name, failure.what());
+    } catch (...) {
+        fmt::print(stderr, "{}: {}\n", name, Core::CurrentFailure().what());
         return 1;
     }
 }

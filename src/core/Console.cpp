@@ -50,8 +50,9 @@ void Write(LogKind kind, std::string_view message) {
     if (!MainThread::IsCurrent() || !state.messageReceived) return;
     try {
         state.messageReceived(std::string(message), kind == LogKind::Exception ? StackTrace() : "", kind);
-    } catch (const std::exception& failure) {
-        Print(LogKind::Exception, Describe(failure));  // Writing it would call the failing handler again.
+    } catch (...) {
+        Print(LogKind::Exception,
+              Describe(Core::CurrentFailure()));  // Writing it would call the failing handler again.
     }
 }
 

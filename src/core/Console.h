@@ -8,6 +8,7 @@
 
 #include "core/Delegate.h"
 #include "core/Enum.h"
+#include "core/Error.h"
 
 namespace Core {
 
@@ -58,8 +59,8 @@ bool Guarded(Function&& function) {
     try {
         std::forward<Function>(function)();
         return true;
-    } catch (const std::exception& failure) {
-        Console::Exception(failure);
+    } catch (...) {
+        Console::Exception(CurrentFailure());
         return false;
     }
 }

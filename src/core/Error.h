@@ -34,6 +34,16 @@ struct EndOfStreamError : IoError { using IoError::IoError; };
 /// catches and logs, and is never reported.
 struct Cancelled {};
 
+/// What a failure of no `std::exception` type (`throw 7;`) is seen as.
+struct UnknownError : Error {
+    using Error::Error;
+};
+
+/// The failure being handled, for code that catches every one with `catch (...)` to log it and go on. One of no
+/// `std::exception` type is the same `UnknownError`, "An exception of unknown type.", each time. A `Cancelled` is
+/// thrown on, so that it keeps unwinding. Only inside a `catch`; the answer lives as long as that handler.
+[[nodiscard]] const std::exception& CurrentFailure();
+
 /// A failure's full text, such as "ArgumentError: count is negative".
 [[nodiscard]] std::string Describe(const std::exception& failure);
 

@@ -48,9 +48,11 @@ TEST_F(EventBusTest, ADeliveryReachesExactlyThoseRegisteredWhenItBeganEvenPastAF
         bus->RegisterEvent(1, Noting("added"));
         throw Core::Error("broken handler");
     });
+    bus->RegisterEvent(1, [](int32_t, const Args&) { throw 7; });
     bus->RegisterEvent(1, removed);
 
     ExpectError("broken handler");
+    ExpectError("UnknownError");
     bus->DispatchNow(1);
     EXPECT_THAT(notes, ElementsAre("removed"));
 

@@ -56,7 +56,10 @@ TEST_F(AnimatorTest, EventsFireOncePerEntryAndBeforeTheLoopWraps) {
     EXPECT_THAT(Run(8), IsEmpty());
 
     idle->clip->loop = false;
-    animator.OnEvent.Add([](auto&) { throw Core::Error("dropped"); });
+    animator.OnEvent.Add([thrown = 0](auto&) mutable {
+        if (++thrown % 2) throw 7;
+        throw Core::Error("dropped");
+    });
     animator.PlayAnimation("Idle", 8_fp);
     EXPECT_THAT(Run(1), ElementsAre("play 1 x8", "Start", "End"));
     EXPECT_EQ(PlayTime(), 2_fp);

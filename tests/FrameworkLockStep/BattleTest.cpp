@@ -13,6 +13,7 @@
 #include "simulation/engine/FixedCurve.h"
 
 #include "support/LogTest.h"
+#include "support/QuietBridge.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using namespace Tovel::Collections;
 using FPExtendsion::ToFp;
 
 /// Units roam two rooms and a corridor, fight whom they bump into, heal at a well, die and come back.
-class Battle : public ISimulationBridge, public LockStepSimulator {
+class Battle : public QuietBridge, public LockStepSimulator {
 public:
     uint64_t hash = 14695981039346656037U;
     OrderedDictionary<std::string, int> seen;

@@ -3,6 +3,7 @@
 #include "FrameworkLockStep/Runtime/Simulator/LockStepSimulator.h"
 
 #include "support/LogTest.h"
+#include "support/QuietBridge.h"
 
 namespace {
 
@@ -11,8 +12,12 @@ using namespace Simulation;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Battle code that forgets an operation does not build.
+static_assert(std::is_abstract_v<ISimulationUserLogic> && std::is_abstract_v<ISimulationUserNavigation> &&
+              std::is_abstract_v<ISimulationUserPhysics3D> && std::is_abstract_v<ISimulationUserPhysics2D>);
+
 /// The battle code's side, which notes each call.
-struct Recorder : LockStepSimulator, ISimulationBridge {
+struct Recorder : LockStepSimulator, QuietBridge {
     void OnStart() override { calls.push_back("OnStart"); }
     void OnUpdate() override { calls.push_back("OnUpdate"); }
     void OnDestroy() override { calls.push_back("OnDestroy"); }
@@ -30,9 +35,11 @@ struct Recorder : LockStepSimulator, ISimulationBridge {
 
 struct Layout : IMemoryLayoutPlatform {
     size_t SizeOf(std::string_view component) const override {
+        if (foreign) throw 7;
         return std::ranges::find(ComponentTypes, component, &ComponentType::Name)->Size + padding;
     }
     size_t padding = 0;
+    bool foreign = false;
 };
 
 struct CountingHeap : NativeUtility {
@@ -109,13 +116,17 @@ TEST_F(SimulatorTest, UsesThePlatformAndStaysHalfStartedWhenItsLayoutDiffers) {
     simulator->Destroy();
     EXPECT_EQ(platform.heap->bytes, 0U);
 
-    Calls();
-    platform.layout->padding = 4;
-    simulator->Start(parameters);
-    EXPECT_TRUE(simulator->Game && !simulator->Session);
-    EXPECT_THROW(simulator->Update(), Core::InvalidOperationError);
-    simulator->Destroy();
-    EXPECT_THAT(Calls(), ElementsAre("OnDestroy"));
+    // A layout that differs, and one that cannot be read at all.
+    for (const bool foreign : {false, true}) {
+        Calls();
+        platform.layout->padding = foreign ? 0 : 4;
+        platform.layout->foreign = foreign;
+        simulator->Start(parameters);
+        EXPECT_TRUE(simulator->Game && !simulator->Session);
+        EXPECT_THROW(simulator->Update(), Core::InvalidOperationError);
+        simulator->Destroy();
+        EXPECT_THAT(Calls(), ElementsAre("OnDestroy"));
+    }
     EXPECT_THAT(Logged(), IsEmpty());
 }
 

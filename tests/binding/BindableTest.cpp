@@ -80,6 +80,14 @@ TEST_F(BindableTest, OnlyAChangeNotifiesAndAToggleWritesBackWhateverIsBound) {
     toggle->SetIsOn(false);
     EXPECT_FALSE(toggle->Owner()->ActiveSelf());
     EXPECT_THAT(tracked, ElementsAre(R"(bindData  {"BindableBool":true})", R"(bindData  {"BindableBool":false})"));
+
+    // A change made while the last is told has its own record, which comes first.
+    tracked.clear();
+    value.OnValueChanged.Add([&](const bool& on) {
+        if (on) value.SetValue(false);
+    });
+    value.SetValue(true);
+    EXPECT_THAT(tracked, ElementsAre(R"(bindData  {"BindableBool":false})", R"(bindData  {"BindableBool":true})"));
 }
 
 TEST_F(BindableTest, EveryControlEndsWithTheValueThatAFieldHasCutShort) {
@@ -93,6 +101,10 @@ TEST_F(BindableTest, EveryControlEndsWithTheValueThatAFieldHasCutShort) {
     EXPECT_THAT((std::array{text.ToString(), field->GetText(), label->GetText()}), Each("abc"));
     text.SetValue(std::nullopt);
     EXPECT_THAT((std::array{field->GetText(), label->GetText()}), Each(""));
+    // Each change of the field came inside the one it answers, and each record has its own change's value.
+    EXPECT_THAT(tracked,
+                ElementsAre(R"(bindData  {"BindableString":"abc"})", R"(bindData  {"BindableString":"abcdef"})",
+                            R"(bindData  {"BindableString":""})", R"(bindData  {"BindableString":null})"));
 }
 
 TEST_F(BindableTest, BadTargetsAreLoggedAndDeadOnesSkipped) {

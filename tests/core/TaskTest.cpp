@@ -56,6 +56,18 @@ TEST_F(TaskTest, AFailureIsReportedOnceAndOnlyWhenNobodyTookIt) {
     EXPECT_THAT(Logged(), ElementsAre("ArgumentError: nobody looked"));
 }
 
+TEST_F(TaskTest, AFailureOfNoKnownTypeIsLoggedAsSuchAndOnlyCancellingPassesAGuard) {
+    Event<> event;
+    event.Add([] { throw 7; });
+    event.Add([this] { notes.push_back("next handler"); });
+    event.RaiseGuarded();
+    EXPECT_THROW(static_cast<void>(Guarded([] { throw Cancelled(); })), Cancelled);
+
+    ExpectError("An exception of unknown type.");
+    EXPECT_THAT(notes, ElementsAre("next handler"));
+    EXPECT_THAT(Logged(LogKind::Exception), ElementsAre("UnknownError: An exception of unknown type."));
+}
+
 TEST_F(TaskTest, CancellingUnwindsPastHandlersIsSilentAndLeavesTheScopeUsable) {
     const Completion<> source;
     const Task<> outer = Work(Work(source.GetTask(), "inner"), "outer");

@@ -5,6 +5,7 @@
 #include "simulation/engine/SimulationSession.h"
 
 #include "support/LogTest.h"
+#include "support/QuietBridge.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(FixedCurveTest, InterpolatesAndWraps) {
     EXPECT_EQ(FixedCurve().Evaluate(1_fp), 0_fp);
 }
 
-struct Listener : ISimulationBridge {
+struct Listener : QuietBridge {
     void Note(std::string_view pattern, auto... values) { heard.push_back(Core::Format(pattern, values...)); }
 
     void Update(SimulationFrame&) override {}

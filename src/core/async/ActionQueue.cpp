@@ -11,8 +11,8 @@ void ActionQueue::Drain(FailureHandler onFailure) {
     for (const Action& action : Take()) {
         try {
             if (action) action.InvokeHeld();
-        } catch (const std::exception& failure) {
-            onFailure(failure);
+        } catch (...) {
+            onFailure(Core::CurrentFailure());
         }
     }
 }

@@ -36,8 +36,8 @@ bool IntervalTimer::IntervalStep() {
 void IntervalTimer::Trigger(int32_t count) {
     try {
         if (OnTrigger) OnTrigger(count);
-    } catch (const std::exception& failure) {
-        if (m_rules.onFailure) m_rules.onFailure(failure);
+    } catch (...) {
+        if (m_rules.onFailure) m_rules.onFailure(Core::CurrentFailure());
     }
     if (mCount >= mTotalCount) Cancel();
 }

@@ -24,10 +24,8 @@ TaskState::~TaskState() {
         std::rethrow_exception(m_failure);
     } catch (const Cancelled&) {
         // Work that was called off has not failed.
-    } catch (const std::exception& failure) {
-        Console::Exception(failure);
     } catch (...) {
-        Console::Write(LogKind::Exception, "A task ended with a failure of an unknown type.");
+        Console::Exception(CurrentFailure());
     }
 }
 

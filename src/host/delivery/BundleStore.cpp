@@ -133,7 +133,8 @@ Core::Task<> RunTransfer(Transfer* transfer, Location bundle) {
     const Core::ScopeExit makeRoom([] { --TheStore().running; });
     try {
         co_await Fetch(bundle, transfer->progress);
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         transfer->failure = Core::Format("\"{0}\" could not be downloaded. {1}", bundle->primaryKey, failure.what());
     }
 }

@@ -11,14 +11,14 @@ Core::Task<> Operation::Run(Routine work, bool autoRelease) {
         co_await NextFrame();
         co_await work;
         status = OperationStatus::Succeeded;
-    } catch (const std::exception& reason) {
-        status = OperationStatus::Failed;
-        failure = reason.what();
-        Core::Console::Warning(Core::Format("AssetDelivery: {0}", failure));
     } catch (const Core::Cancelled&) {
         onCompleted.Clear();
         ended.SetFailure(std::current_exception());
         throw;
+    } catch (...) {
+        status = OperationStatus::Failed;
+        failure = Core::CurrentFailure().what();
+        Core::Console::Warning(Core::Format("AssetDelivery: {0}", failure));
     }
     std::exchange(onCompleted, {}).RaiseGuarded();
     ended.SetResult();

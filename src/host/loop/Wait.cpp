@@ -54,7 +54,7 @@ bool Wait::IsDue() {
     if (m_kind == Kind::ScaledDelay) return Time::ScaledAsDouble() >= m_scaledDue;
     try {
         return m_kind == Kind::NextFrame || m_condition();
-    } catch (const std::exception&) {
+    } catch (...) {
         m_failure = std::current_exception();
         return true;
     }

@@ -145,8 +145,8 @@ void Transport::Begin(Job job) {
         job->settings = NetworkSettings::Read();
         if (job->request.connectTimeout.count() <= 0) job->request.connectTimeout = job->settings.connectTimeout;
         curl_multi_add_handle(m_multi, m_running.emplace_back(job).exchange.Handle());
-    } catch (const std::exception& failure) {
-        job->response = {.outcome = HttpOutcome::Error, .error = failure.what()};
+    } catch (...) {
+        job->response = {.outcome = HttpOutcome::Error, .error = Core::CurrentFailure().what()};
         PostOutcome(std::move(job));
     }
 }

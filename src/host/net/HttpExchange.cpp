@@ -57,8 +57,8 @@ bool HttpExchange::Attempt(Step step) {
         step();
         m_lastActivity = Clock::now();
         return true;
-    } catch (const std::exception& failure) {
-        m_failure = failure.what();
+    } catch (...) {
+        m_failure = Core::CurrentFailure().what();
         return false;
     }
 }

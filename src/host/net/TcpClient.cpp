@@ -149,8 +149,8 @@ TcpClient::TcpClient(std::string host, uint16_t port, Core::Delegate<void(TcpSta
         try {
             // To the resolver an empty name is this machine.
             name.empty() ? connection->End(TcpState::Unresolved, "The name is empty.") : connection->Open(name, port);
-        } catch (const std::exception& failure) {
-            connection->End(TcpState::Failed, failure.what());
+        } catch (...) {
+            connection->End(TcpState::Failed, Core::CurrentFailure().what());
         }
     });
 }

@@ -288,8 +288,8 @@ WebSocket::WebSocket(std::string url, HttpHeaders headers, Events events)
             }
             link->connection = connection;
             connection->Open();
-        } catch (const std::exception& failure) {
-            link->TellClosed(AbnormalClosure, failure.what());
+        } catch (...) {
+            link->TellClosed(AbnormalClosure, Core::CurrentFailure().what());
         }
     });
 }

@@ -30,8 +30,8 @@ template <class Step>
 void Attempt(const Step& step, const std::string& prefix = {}) {
     try {
         step();
-    } catch (const std::exception& failure) {
-        Core::Console::Log(prefix + Core::Describe(failure));
+    } catch (...) {
+        Core::Console::Log(prefix + Core::Describe(Core::CurrentFailure()));
     }
 }
 
@@ -40,7 +40,7 @@ template <class Step>
 void Silently(const Step& step) {
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 

@@ -98,8 +98,8 @@ void SendCustom(const ReYunEvent& event) {
         if (!custom->warning) return Attempt(step);
         try {
             step();
-        } catch (const std::exception& failure) {
-            VelkoLog::LogWarning(Core::Format(custom->warning, failure));
+        } catch (...) {
+            VelkoLog::LogWarning(Core::Format(custom->warning, Core::CurrentFailure()));
         }
     };
     attempt([&] { tga_reyun_iap_custom(event, *custom->mirror); });
@@ -232,8 +232,8 @@ void Self::SaveEvents() const {
         EncryptedPrefs::SetString(KEY_SAVED_EVENTS, json);
         EncryptedPrefs::Save();
         VelkoLog::Log("ReYun", "### ReYun Save Events: " + json);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat("### ReYun Save Events exception: {0}", failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat("### ReYun Save Events exception: {0}", Core::CurrentFailure());
     }
 }
 
@@ -242,8 +242,8 @@ void Self::LoadEvents() {
     try {
         const std::string json = EncryptedPrefs::GetString(KEY_SAVED_EVENTS, "");
         if (!json.empty()) eventCaches = Core::Json::Deserialize<std::vector<ReYunEvent>>(json);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat("### ReYun Load Events exception: {0}", failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat("### ReYun Load Events exception: {0}", Core::CurrentFailure());
     }
 }
 
@@ -281,8 +281,8 @@ void Self::OnGameIapSuccess(const std::string& /*eventName*/, const Core::Value&
                                        .channel = purchase->payType};
     try {
         PostEvent(MakeEvent(EVENT_PURCHASE, order, 0, payment));
-    } catch (const std::exception& failure) {
-        VelkoLog::LogFormat("### ReYun post purchase fail:{0}", failure);
+    } catch (...) {
+        VelkoLog::LogFormat("### ReYun post purchase fail:{0}", Core::CurrentFailure());
     }
 
     const int64_t before = purchase->beforeTotalPurchaseCount;
@@ -295,8 +295,8 @@ void Self::OnGameIapSuccess(const std::string& /*eventName*/, const Core::Value&
         VelkoLog::Log("### ReYun post 2 start");
         try {
             PostEvent(MakeEvent(EVENT_SECOND_IAP, counted, 100));
-        } catch (const std::exception& failure) {
-            VelkoLog::LogWarningFormat("### ReYun post 2 error:{0}", failure);
+        } catch (...) {
+            VelkoLog::LogWarningFormat("### ReYun post 2 error:{0}", Core::CurrentFailure());
         }
         VelkoLog::Log("### ReYun post 2 done");
     }
@@ -350,7 +350,8 @@ void Self::OnAttibutionCallback(const std::string& result, int32_t status) {
             const auto text = campaign[field].To<std::string>();
             if (!text.empty()) analytics->SetSuperProperties({{"reyun_" + field, text}});
         }
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         Core::Console::Log(Core::Describe(failure));
         Track("ry_attribution_error", {{"result", result}, {"status", status}, {"errorMsg", failure.what()}});
     }

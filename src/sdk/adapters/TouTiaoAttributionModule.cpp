@@ -48,8 +48,8 @@ void TouTiaoAttributionModule::RefreshClickId() const {
     try {
         const std::string clickId = ClickId();
         if (!clickId.empty()) VelkoAblilty::ReportAbility()->SetSuperProperties({{"tt_click_id", clickId}});
-    } catch (const std::exception& failure) {
-        VelkoLogger::Exception(failure);
+    } catch (...) {
+        VelkoLogger::Exception(Core::CurrentFailure());
     }
 }
 

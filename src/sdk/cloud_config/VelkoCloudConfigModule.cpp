@@ -34,8 +34,8 @@ Core::Task<bool> VelkoCloudConfigModule::RequestCloudConfig() {
 
         const auto response = co_await Http->Request<CloudConfigResponse>(request);
         if (response && response->code == 0 && !response->data.jsonStr.empty()) Adopt(response->data.jsonStr);
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("RequestCloudConfig failed: {0}", failure.what()));
+    } catch (...) {
+        Core::Console::Error(Core::Format("RequestCloudConfig failed: {0}", Core::CurrentFailure().what()));
     }
     co_return _isReady;
 }

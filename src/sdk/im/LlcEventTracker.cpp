@@ -34,8 +34,8 @@ void LlcEventTracker::Track(std::string_view name, const char* step, const auto&
         Event event{.Step = step, .ConnectionId = ConnectionId};
         fill(event);
         OnTrackEvent(event);
-    } catch (const std::exception& failure) {
-        Velko::VelkoLog::LogError(Core::Format("[Websocket] {0} error: {1}", name, failure.what()));
+    } catch (...) {
+        Velko::VelkoLog::LogError(Core::Format("[Websocket] {0} error: {1}", name, Core::CurrentFailure().what()));
     }
 }
 

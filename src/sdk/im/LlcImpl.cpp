@@ -93,7 +93,8 @@ bool LlcImpl::Init(LlcConnectOptions opt) {
         EventTracker().TrackInit();
         m_machine.ChangeState(LlcTrigger::Init);
         return true;
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         EventTracker().TrackInternalError(failure.what());
         VelkoLog::LogException(LlcLogTag, "Init Error", failure);
         return false;

@@ -59,7 +59,8 @@ void LlcStateMachine::Take(LlcTrigger trigger) {
     m_state = row->to;
     try {
         m_onEntry(m_state);
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         const std::string what = Core::Format("ChangeState Exception: {0}", trigger);
         EventTracker().TrackInternalError(what + '\n' + failure.what());
         VelkoLog::LogException(LlcLogTag, what, failure);

@@ -39,9 +39,10 @@ Reply<T> Handled(MailManager::Callback<Result> callback, auto handle) {
         const std::shared_ptr<Result> result = handle(Outcome<T>{answer ? answer->data : nullptr, transportCode, code});
         try {
             if (callback) callback(result, message, code);
-        } catch (const std::exception& failure) {
+        } catch (...) {
             VelkoLog::LogException(MailHttpManager::LogTag,
-                                   Core::Format("errorCode = {0}, errorMsg:{1}", code, MaskSecrets(message)), failure);
+                                   Core::Format("errorCode = {0}, errorMsg:{1}", code, MaskSecrets(message)),
+                                   Core::CurrentFailure());
         }
     };
 }

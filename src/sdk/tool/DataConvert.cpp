@@ -36,8 +36,8 @@ std::optional<std::string> ToJson(Core::Slot object) {
     if (const auto* text = object.As<std::string>()) return *text;
     try {
         return Core::Json::Write(Core::Mapper::Write(object, Core::Json::Nulls::Omit));
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag, "ToJson: error={0}, Json={1}", failure.what(), object.type);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag, "ToJson: error={0}, Json={1}", Core::CurrentFailure().what(), object.type);
         return std::nullopt;
     }
 }
@@ -46,8 +46,8 @@ Core::Boxed FromJson(const Core::Type& type, std::string_view json) {
     if (type.Kind() == Core::TypeKind::Text && !json.empty()) return Make(type, json);
     try {
         return Parse(type, json);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag, "FromJson:error={0}, json={1}", failure.what(), MaskSecrets(json));
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag, "FromJson:error={0}, json={1}", Core::CurrentFailure().what(), MaskSecrets(json));
         return {};
     }
 }
@@ -66,8 +66,9 @@ Core::Boxed FromDictionary(const Core::Type& type, const Core::Value::Map& dicti
     const std::string json = ToJson(dictionary).value_or("");
     try {
         return Parse(type, json);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag, "FromDictionary:error={0}, Dic={1}", failure.what(), MaskSecrets(json));
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag, "FromDictionary:error={0}, Dic={1}", Core::CurrentFailure().what(),
+                                 MaskSecrets(json));
         return {};
     }
 }
@@ -76,8 +77,9 @@ std::optional<Core::Value::Map> Detail::DictionaryOf(const std::optional<std::st
     if (!json) return std::nullopt;
     try {
         return Unbox<Core::Value::Map>(Parse(Core::TypeOf<Core::Value::Map>(), *json));
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag, "ToDictionary:error={0}, pData = {1}", failure.what(), MaskSecrets(*json));
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag, "ToDictionary:error={0}, pData = {1}", Core::CurrentFailure().what(),
+                                 MaskSecrets(*json));
         return std::nullopt;
     }
 }
@@ -85,8 +87,8 @@ std::optional<Core::Value::Map> Detail::DictionaryOf(const std::optional<std::st
 Core::Boxed ConvertToArray(const Core::Type& listType, const Core::Value& token) {
     try {
         return Make(listType, token);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag, failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag, Core::CurrentFailure());
         return {};
     }
 }
@@ -102,8 +104,9 @@ void MergeFromJson(Core::Slot target, std::string_view json) {
         } else {
             token.AssignTo(target);
         }
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag, "MergeFromJson:error={0}, Json = {1}", failure.what(), MaskSecrets(json));
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag, "MergeFromJson:error={0}, Json = {1}", Core::CurrentFailure().what(),
+                                 MaskSecrets(json));
     }
 }
 

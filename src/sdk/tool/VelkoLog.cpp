@@ -26,8 +26,8 @@ void VelkoLog::WriteJson(std::string_view tag, Core::Slot object) {
     if (!IsShow(DLogType::Log)) return;
     try {
         if (const auto json = DataConvert::ToJson(object)) Log(tag, *json);
-    } catch (const std::exception& failure) {
-        LogError(tag, "LogJsonError:" + Core::Describe(failure));
+    } catch (...) {
+        LogError(tag, "LogJsonError:" + Core::Describe(Core::CurrentFailure()));
     }
 }
 

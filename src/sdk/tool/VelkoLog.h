@@ -95,8 +95,8 @@ private:
         if (!IsShow(type)) return;
         try {
             Write(type, tag, IsMissing(object) ? "Null" : Core::ToText(object));
-        } catch (const std::exception& failure) {
-            WriteFailure(Core::Type::Of(typeid(T)).FullName(), failure);
+        } catch (...) {
+            WriteFailure(Core::Type::Of(typeid(T)).FullName(), Core::CurrentFailure());
         }
     }
 
@@ -104,8 +104,8 @@ private:
         if (!IsShow(type)) return;
         try {
             Write(type, tag, Core::Format(format, arguments...));
-        } catch (const std::exception& failure) {
-            WriteFailure(format, failure);
+        } catch (...) {
+            WriteFailure(format, Core::CurrentFailure());
         }
     }
 

@@ -24,9 +24,9 @@ void VelkoSDKManager::RegisterInitializer(const Core::Module* module, std::strin
         if (!type) return VelkoLog::LogFormat("Cant found type = {0}", fullClassName);
         if (!type->CanCreate()) return VelkoLog::LogFormat("Cant creat type = {0}", fullClassName);
         RegisterInitializer(type->Create<VelkoSDKInitializer>());
-    } catch (const std::exception& failure) {
+    } catch (...) {
         VelkoLog::LogErrorFormat("RegisterInitializer failed. Assembly = {0}, FullClassName = {1}, erro = {2}", module,
-                                 fullClassName, failure.what());
+                                 fullClassName, Core::CurrentFailure().what());
     }
 }
 

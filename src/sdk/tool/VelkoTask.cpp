@@ -12,8 +12,8 @@ void TaskAction::Update() {
     m_done = true;
     try {
         if (onDone) onDone();
-    } catch (const std::exception& failure) {
-        VelkoLog::LogFormat("[Task]", "TaskAction : {0}", failure);
+    } catch (...) {
+        VelkoLog::LogFormat("[Task]", "TaskAction : {0}", Core::CurrentFailure());
     }
 }
 

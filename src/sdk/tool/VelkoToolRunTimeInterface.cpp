@@ -16,8 +16,8 @@ int32_t VelkoToolRunTimeInterface::GetAppBuildCode() {
         const auto code = info->Get<int32_t>("versionCode");
         Core::Console::Log(Core::Format("GetBuildCode = {0}", code));
         return code;
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Describe(failure));
+    } catch (...) {
+        Core::Console::Error(Core::Describe(Core::CurrentFailure()));
         return 0;
     }
 }

@@ -14,8 +14,8 @@ void VelkoTrackHelp::Track(const std::string& moduleType, const std::string& act
                            const std::string& message) {
     try {
         if (CanTrack()) Instance().OnTrackEvent(moduleType, action, code, message);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError("Track", failure);
+    } catch (...) {
+        VelkoLog::LogError("Track", Core::CurrentFailure());
     }
 }
 

@@ -10,8 +10,8 @@ template <class Operation>
 auto Attempt(std::string_view failureFormat, Operation operation) {
     try {
         return operation();
-    } catch (const std::exception& failure) {
-        VelkoLog::Log("[Update]", Core::Format(failureFormat, failure));
+    } catch (...) {
+        VelkoLog::Log("[Update]", Core::Format(failureFormat, Core::CurrentFailure()));
         return decltype(operation())();
     }
 }

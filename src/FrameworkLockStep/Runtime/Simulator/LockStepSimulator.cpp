@@ -39,7 +39,7 @@ void LockStepSimulator::Start(StartParameters parameters) {
     };
     try {
         Session = std::make_shared<SimulationSession>(std::move(arguments));
-    } catch (const std::exception&) {
+    } catch (...) {
         return;
     }
     const auto pinned = Session;

@@ -83,6 +83,9 @@ public:
 
     [[nodiscard]] virtual bool Equals(const T& x, const T& y) const = 0;
     [[nodiscard]] virtual int32_t GetHashCode(const T& x) const = 0;
+
+    /// The comparer's own hash, the same for comparers that are equal. Unless overridden, 0.
+    [[nodiscard]] virtual int32_t GetHashCode() const { return 0; }
 };
 
 template <class T>

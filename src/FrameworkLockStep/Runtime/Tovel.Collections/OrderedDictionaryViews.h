@@ -39,6 +39,7 @@ public:
 
     [[nodiscard]] int32_t Count() const { return m_dictionary->Count(); }
     [[nodiscard]] static constexpr bool IsReadOnly() { return true; }
+    [[nodiscard]] static constexpr bool IsSynchronized() { return false; }
     [[nodiscard]] std::recursive_mutex& SyncRoot() const { return m_dictionary->SyncRoot(); }
 
     [[nodiscard]] bool Contains(const Item& item) const {

@@ -366,9 +366,10 @@ public:
         return hash;
     }
 
-    /// Two of these are equal when they have one ordering comparer.
+    /// Two of these are equal when they have one ordering comparer, whatever their member comparers, whose own hashes
+    /// their hash still takes in.
     bool operator==(const SortedSetEqualityComparer& other) const { return _comparer == other._comparer; }
-    [[nodiscard]] int32_t GetHashCode() const { return _comparer->GetHashCode(); }
+    int32_t GetHashCode() const override { return _comparer->GetHashCode() ^ _memberEqualityComparer->GetHashCode(); }
 
 private:
     ComparerPtr<T> _comparer = DefaultComparer<T>::Default();

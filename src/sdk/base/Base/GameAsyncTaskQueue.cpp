@@ -31,16 +31,16 @@ Core::Task<> GameAsyncTaskQueue::ExecuteTasksAsync() {
 Core::Task<> GameAsyncTaskQueue::Run(Job job) {
     try {
         co_await job.start();
-    } catch (const std::exception& failure) {
-        Report(failure);
     } catch (const Core::Cancelled&) {
         // A job that is called off must not take those behind it along, unless the app itself is ending.
         if (Host::Application::IsQuitting()) throw;
+    } catch (...) {
+        Report(Core::CurrentFailure());
     }
     try {
         if (job.onComplete) job.onComplete();
-    } catch (const std::exception& failure) {
-        Report(failure);
+    } catch (...) {
+        Report(Core::CurrentFailure());
     }
 }
 

@@ -13,8 +13,8 @@ void DataBlackBoard::SetupBlackBoard(std::shared_ptr<Core::Value::Map> data) {
 void DataBlackBoard::FromJson(std::string_view jsonStr) {
     try {
         SetupBlackBoard(std::make_shared<Core::Value::Map>(Core::Json::Parse(jsonStr).As<Core::Value::Map>()));
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("Error in FromJson: {0}", failure.what()));
+    } catch (...) {
+        Core::Console::Error(Core::Format("Error in FromJson: {0}", Core::CurrentFailure().what()));
     }
 }
 
@@ -34,9 +34,9 @@ bool DataBlackBoard::Read(std::string_view key, Core::Slot to) const {
                                                         : "cannot be cast to or converted to type {0}";
         Core::Console::Warning(Core::Format("The value associated with key '{0}' {1}. Returning default value.", key,
                                             Core::Format(problem, to.type->Name())));
-    } catch (const std::exception& failure) {
-        Core::Console::Error(
-            Core::Format("Unexpected error occurred during conversion: {0}. Returning default value.", failure.what()));
+    } catch (...) {
+        Core::Console::Error(Core::Format("Unexpected error occurred during conversion: {0}. Returning default value.",
+                                          Core::CurrentFailure().what()));
     }
     return false;
 }

@@ -93,8 +93,8 @@ void DefaultVelkoChannelIdAbility::ReadMetaData(const std::string& key, Core::Sl
             metaData->Call<bool>("containsKey", key) ? metaData->Call<Core::Value>(getter, key) : nullptr;
         if (!value.IsNone()) value.AssignTo(to);
         Core::Console::Log(Core::Format("Get meta-data: {0} value: {1}", key, Core::Value::CopyOf(to)));
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("Failed to get meta-data: {0}", failure.what()));
+    } catch (...) {
+        Core::Console::Error(Core::Format("Failed to get meta-data: {0}", Core::CurrentFailure().what()));
     }
 }
 

@@ -52,9 +52,9 @@ bool EventHandler::Invoke(const Core::Value::List& arguments) {
     bool succeeded = true;
     try {
         Method(arguments, Parameters);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         succeeded = false;
-        EventProcessCallback::OnError(*this, arguments, failure);
+        EventProcessCallback::OnError(*this, arguments, Core::CurrentFailure());
     }
     EventProcessCallback::OnDispatched(*this, arguments);
     return succeeded;

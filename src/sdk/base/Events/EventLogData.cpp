@@ -8,8 +8,8 @@ const std::string& EventLogData::Log() const {
     _log = Core::Format("{0}\t{1}\t{2}\t{3}", date, EventName, Parameters, Success ? "" : "\n");
     try {
         if (!Success && Exception) std::rethrow_exception(Exception);
-    } catch (const std::exception& failure) {
-        *_log += Core::Describe(failure);
+    } catch (...) {
+        *_log += Core::Describe(Core::CurrentFailure());
     }
     return *_log;
 }

@@ -33,9 +33,9 @@ void GameStateModule::ActiveState(const std::string& stateName, bool force) {
     const auto run = [&](IGameState& state, void (IGameState::*step)(), std::string_view stepName) {
         try {
             (state.*step)();
-        } catch (const std::exception& failure) {
-            const auto error =
-                Core::Format("GameStateModule {0} state[{1}] Error:{2}", stepName, state.Name(), failure);
+        } catch (...) {
+            const auto error = Core::Format("GameStateModule {0} state[{1}] Error:{2}", stepName, state.Name(),
+                                            Core::CurrentFailure());
             const Core::Value::Map details{{"from", from}, {"to", stateName}, {"error", error}};
             EventExtensions::NotifyTrackEvent(this, Core::Format("GameStateModule.{0}.Error", stepName), {},
                                               std::make_shared<Core::Value::Map>(details));

@@ -10,8 +10,8 @@ namespace {
 void Send(std::string_view operation, std::string_view subject, const std::string& key, Core::Value data) {
     try {
         Velko::CustomEvent::VelkoEventDispatch::Send(key, std::move(data));
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("{0}[{1}] Error:{2}", operation, subject, failure.what()));
+    } catch (...) {
+        Core::Console::Error(Core::Format("{0}[{1}] Error:{2}", operation, subject, Core::CurrentFailure().what()));
         throw;
     }
 }

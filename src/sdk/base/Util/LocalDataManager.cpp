@@ -15,9 +15,9 @@ bool Attempt(std::string_view failureLine, const Core::Action& step) {
     try {
         step();
         return true;
-    } catch (const std::exception& failure) {
+    } catch (...) {
         Core::Console::Log(failureLine);
-        Core::Console::Warning(Core::Describe(failure));
+        Core::Console::Warning(Core::Describe(Core::CurrentFailure()));
         return false;
     }
 }

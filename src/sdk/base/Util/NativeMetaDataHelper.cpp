@@ -13,8 +13,8 @@ std::optional<std::string> GetMetaDataValue(const std::string& key) {
             ->CallObject("getApplicationInfo", activity->Call<std::string>("getPackageName"), GetMetaDataFlag)
             ->GetObject("metaData")
             ->Call<std::optional<std::string>>("getString", key);
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("Failed to get meta-data: {0}", failure.what()));
+    } catch (...) {
+        Core::Console::Error(Core::Format("Failed to get meta-data: {0}", Core::CurrentFailure().what()));
         return std::nullopt;
     }
 }

@@ -13,8 +13,9 @@ std::vector<Core::Boxed> GetImplementationsOf(const Core::Type& wanted, const st
             for (const Core::Type* type : module->Types()) {
                 if (type->IsA(wanted) && !type->IsAbstract()) made.push_back(type->Create());
             }
-        } catch (const std::exception& failure) {
-            Core::Console::Error(Core::Format("Error loading assembly '{0}': {1}", name, failure.what()));
+        } catch (...) {
+            Core::Console::Error(
+                Core::Format("Error loading assembly '{0}': {1}", name, Core::CurrentFailure().what()));
         }
     }
     return made;

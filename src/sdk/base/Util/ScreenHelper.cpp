@@ -70,8 +70,8 @@ void ScreenHelper::TryGetScreenShotWithCamera(Host::Ref<Host::Camera> camera,
 std::string ScreenHelper::GetImageBase64(const Texture& texture2D) {
     try {
         return Core::ToBase64(Host::EncodePng(texture2D));
-    } catch (const std::exception& failure) {
-        Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
+    } catch (...) {
+        Core::Console::Print(Core::LogKind::Log, Core::Describe(Core::CurrentFailure()));
         throw Core::Error("EncodeToPNG fail!");
     }
 }

@@ -71,8 +71,8 @@ void Send(const Core::Type& type, const Core::Value& eventObject) {
         if (!listener.target) return UnRegAllEvent(listener.target);
         try {
             listener.callback.InvokeHeld(eventObject);
-        } catch (const std::exception& failure) {
-            VelkoLog::LogError(failure);
+        } catch (...) {
+            VelkoLog::LogError(Core::CurrentFailure());
         }
     });
 }

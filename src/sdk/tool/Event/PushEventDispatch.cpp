@@ -18,8 +18,8 @@ void Deliver(auto& lists, const auto& key, const auto& call) {
         if (!receiver) return node.Remove();
         try {
             call(receiver);
-        } catch (const std::exception& failure) {
-            VelkoLog::LogError(failure);
+        } catch (...) {
+            VelkoLog::LogError(Core::CurrentFailure());
         }
     });
 }

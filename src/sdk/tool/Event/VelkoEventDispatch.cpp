@@ -28,8 +28,8 @@ void Deliver(NodeList<EventListener>& eventList, const EventData& event) {
         if (!listener.Target() || !listener.IsAlive()) return node.Remove();
         try {
             listener.InvokeHeld(event.Key, event.Data);
-        } catch (const std::exception& failure) {
-            VelkoLog::LogError(Tag, failure);
+        } catch (...) {
+            VelkoLog::LogError(Tag, Core::CurrentFailure());
         }
     });
 }
@@ -61,8 +61,8 @@ private:
         ++m_waitsEnded;
         try {
             std::exchange(onComplete, {})(result);
-        } catch (const std::exception& failure) {
-            VelkoLog::LogError(Tag, failure);
+        } catch (...) {
+            VelkoLog::LogError(Tag, Core::CurrentFailure());
         }
     }
 
@@ -119,8 +119,8 @@ void VelkoEventDispatch::WaitingSignal(const std::string& key, SignalCallback ca
         if (!signal) return callback ? callback(true) : void();
         VelkoLog::LogFormat(Tag, "WaitingSignal: key = {0}, delgate = {1}", key, callback ? "SignalCallback" : "");
         if (callback) (*signal)->Wait(std::move(callback));
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag, failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag, Core::CurrentFailure());
     }
 }
 

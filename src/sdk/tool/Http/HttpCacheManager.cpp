@@ -38,8 +38,8 @@ void HttpCacheObject::LoadCache() {
         LastModified = std::move(lines[2]);
         responseData = std::move(lines[3]);
         m_cached = true;
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(tag, failure.what());
+    } catch (...) {
+        VelkoLog::LogError(tag, Core::CurrentFailure().what());
     }
 }
 
@@ -64,8 +64,8 @@ void HttpCacheObject::TaskSave() {
             const std::lock_guard lock(filesLock);
             Core::ReplaceFile(filePath, Core::AsBytes(*content));
             m_cached = true;
-        } catch (const std::exception& failure) {
-            VelkoLog::LogError("CacheSave", failure.what());
+        } catch (...) {
+            VelkoLog::LogError("CacheSave", Core::CurrentFailure().what());
         }
     }
 }

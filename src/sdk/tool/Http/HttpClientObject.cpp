@@ -88,8 +88,8 @@ void HttpClientObject::StartSendProcess() {
         if (IsDisposed()) return;
         startSendTime = RealSeconds();
         m_transfer = Host::Http::Send(std::move(request), Core::Bind(this, &HttpClientObject::OnAttemptFinished));
-    } catch (const std::exception& failure) {
-        OnHttpError(Core::Describe(failure), ErrorCode, true);
+    } catch (...) {
+        OnHttpError(Core::Describe(Core::CurrentFailure()), ErrorCode, true);
         return Dispose();
     }
     if (tryCount > 0) return;
@@ -187,8 +187,8 @@ void HttpClientObject::OnComplete() {
     if (!responseObject.object) return OnHttpError("DeserializeObject fail.", ErrorCode, false);
     try {
         onFinish(responseObject, shared_from_this());
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "response called error : {0}, {1}", Url, failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag(), "response called error : {0}, {1}", Url, Core::CurrentFailure());
     }
 }
 
@@ -203,8 +203,8 @@ void HttpClientObject::OnHttpError(std::string message, int32_t code, bool conve
         if (convert) responseObject = GetResponseObject();
         ErrorMsg = Error->ToString();
         onError(code, ErrorMsg, Url, shared_from_this());
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "onError called error : {0}, {1}", Url, failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag(), "onError called error : {0}, {1}", Url, Core::CurrentFailure());
     }
 }
 
@@ -219,8 +219,8 @@ Core::Boxed HttpClientObject::GetResponseObject() {
         auto made = converter->ConvertBytesToObject(m_responseType, httpManager->DeCryptData(m_response->body), false);
         if (!made.object) VelkoLog::LogErrorFormat(Tag(), "The decrypted response is no {0}.", m_responseType);
         return made;
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
         return {};
     }
 }

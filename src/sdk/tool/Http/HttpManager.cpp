@@ -130,14 +130,14 @@ void HttpManagerBase::CallOnComplete(const std::string& pKey, const AnyResponseE
                                      const Core::Boxed& response, const Request& request) {
     try {
         pOnComplete.call(response, request->ErrorMsg, 0);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         const auto shown = [&](const Core::Value& body) {
             return request->useCrypto || body.Is<Core::Bytes>() ? ""
                                                                 : MaskSecrets(DataConvert::ToJson(body).value_or(""));
         };
         VelkoLog::LogErrorFormat(Tag(), "CallOnComplete:Fun = {0}, Url = {1},requestData = {2}, response = {3}", pKey,
                                  pUrl, shown(requestData), shown(response));
-        VelkoLog::LogErrorFormat(Tag(), "CallOnComplete:{0}", failure);
+        VelkoLog::LogErrorFormat(Tag(), "CallOnComplete:{0}", Core::CurrentFailure());
     }
 }
 
@@ -145,9 +145,9 @@ void HttpManagerBase::CallError(const std::string& pKey, const AnyResponseEvent&
                                 int32_t pCode, const std::string& pErrMsg, const Request& request) {
     try {
         pOnComplete.call(request->responseObject, pErrMsg, pCode);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         VelkoLog::LogErrorFormat(Tag(), "[CallError]:Fun = {0} Url = {1},Code = {2}, ErrorMsg = {3}, error = {4}", pKey,
-                                 pUrl, pCode, MaskSecrets(pErrMsg), failure);
+                                 pUrl, pCode, MaskSecrets(pErrMsg), Core::CurrentFailure());
     }
 }
 
@@ -201,8 +201,8 @@ void HttpManagerBase::SetServerTime(const HttpObject& request) {
         startRunTime = request.startSendTime + half;
         requestDTime = half;
         isInitServerTime = true;
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "[{0}] error = {1}", TypeName(), failure.what());
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag(), "[{0}] error = {1}", TypeName(), Core::CurrentFailure().what());
     }
 }
 
@@ -216,16 +216,16 @@ int64_t HttpManagerBase::UTCTime() const {
 void HttpManagerBase::Raise(const auto& event, const auto& argument) const {
     try {
         event(argument);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
     }
 }
 
 Core::Bytes HttpManagerBase::EnCryptData(Core::Bytes data) {
     try {
         return EncryptContentDelgate ? EncryptContentDelgate(data) : std::move(data);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
         throw;
     }
 }
@@ -233,8 +233,8 @@ Core::Bytes HttpManagerBase::EnCryptData(Core::Bytes data) {
 Core::Bytes HttpManagerBase::DeCryptData(Core::Bytes data) {
     try {
         if (DecryptContentDelgate) return DecryptContentDelgate(data);
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
     }
     return data;
 }
@@ -273,8 +273,8 @@ void HttpManagerBase::Track(HttpTrackActionType step, const Request& request) {
                           .tryCount = request->tryCount,
                           .clientSender = std::dynamic_pointer_cast<IHttpClientObject>(request),
                           .sender = request});
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "Type = {0}, error = {1}.", TypeName(), failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag(), "Type = {0}, error = {1}.", TypeName(), Core::CurrentFailure());
     }
 }
 

@@ -32,8 +32,8 @@ void HttpObject::Dispose() {
     const auto pinned = weak_from_this().lock();
     try {
         DisposeNoGcCode();
-    } catch (const std::exception& failure) {
-        VelkoLog::LogFormat(Tag(), "[HttpObject]:{0}", failure);
+    } catch (...) {
+        VelkoLog::LogFormat(Tag(), "[HttpObject]:{0}", Core::CurrentFailure());
     }
 }
 
@@ -63,8 +63,8 @@ void HttpObject::Update() {
             case HttpState::pamarsInvalid: UpdatePamarsInvailid(); break;
             default: break;
         }
-    } catch (const std::exception& failure) {
-        VelkoLog::LogError(Tag(), failure);
+    } catch (...) {
+        VelkoLog::LogError(Tag(), Core::CurrentFailure());
     }
 }
 
@@ -113,8 +113,8 @@ void HttpObject::EndUnsent(const Core::Action& report) {
         state = HttpState::done;
         OnFinshed();
         report();
-    } catch (const std::exception& failure) {
-        VelkoLog::LogErrorFormat(Tag(), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(), failure);
+    } catch (...) {
+        VelkoLog::LogErrorFormat(Tag(), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(), Core::CurrentFailure());
     }
     DropCallbacks();
 }

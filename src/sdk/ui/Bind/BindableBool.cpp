@@ -50,7 +50,7 @@ void BindableBool::SetValue(bool value) {
     if (value == Value()) return;
     const Core::Ref self = this;
     AbstractBindableType::SetValue(value);
-    if (self) TrackChange(Value());
+    if (self) TrackChange(value);  // Not `Value()`, which a listener may have changed again.
 }
 
 void BindableBool::SetUIValue(const Core::Value& target, EBindPropertyType bindPropertyType, const bool& value,

@@ -9,10 +9,12 @@ VELKO_DESCRIBE(BindableString, AbstractBindableType<std::optional<std::string>>)
 void BindableString::SetValue(std::optional<std::string> value) {
     if (value == Value()) return;
     // Asked first, since a listener may answer a code by closing its screen.
-    const bool secret = IsBoundTo(Core::TypeOf<PhoneVerifyCodeTool>());
+    // The record is of this change, even when a listener has changed the value again meanwhile.
+    const Core::Value tracked =
+        IsBoundTo(Core::TypeOf<PhoneVerifyCodeTool>()) ? Core::Value("****") : Core::Value(value);
     const Core::Ref self = this;
     AbstractBindableType::SetValue(std::move(value));
-    if (self) TrackChange(secret ? Core::Value("****") : Core::Value(Value()));
+    if (self) TrackChange(tracked);
 }
 
 void BindableString::SetUIValue(const Core::Value& target, EBindPropertyType /*bindPropertyType*/,

@@ -130,9 +130,9 @@ void Pass::BindCommand(const Core::Member& field) const {
             command->SetExcutedFromTarget(button);
             try {
                 command->Excute();
-            } catch (const std::exception& failure) {
+            } catch (...) {
                 Core::Console::Warning(
-                    Core::Format("RunCommand[{0}] failed：{1}", command->CommandName(), failure.what()));
+                    Core::Format("RunCommand[{0}] failed：{1}", command->CommandName(), Core::CurrentFailure().what()));
             }
         });
     } else if (const auto code = control.AsRef<PhoneVerifyCodeTool>()) {
@@ -163,9 +163,9 @@ void Pass::LinkData(const Property& property) const {
         const ValueCallback link = Core::Bind(m_screen, [property, screen = m_instance](const Core::Value& given) {
             try {
                 property.setter(screen, given);
-            } catch (const std::exception& failure) {
+            } catch (...) {
                 Core::Console::Error(Core::Format("Failed to set value for property with type {0}: {1}",
-                                                  property.parameterType, failure.what()));
+                                                  property.parameterType, Core::CurrentFailure().what()));
             }
         });
         BindUntilClose(value, Core::Value::Box(link), EBindPropertyType::LinkData, attribute->BindParam);

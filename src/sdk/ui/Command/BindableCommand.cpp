@@ -8,7 +8,8 @@ void Detail::RunNewInstanceOf(const Core::Value& command) {
     try {
         if (command.IsNone()) throw Core::NullReferenceError("The command is null.");
         if (const auto made = command.Content().type->Create().As<IUICommand>()) made->Excute();
-    } catch (const std::exception& failure) {
+    } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();
         Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
         Core::Console::Error(Core::Format("name:{0} command excute failed!: {1} ", command, failure.what()));
     }

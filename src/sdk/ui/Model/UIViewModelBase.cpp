@@ -32,8 +32,8 @@ void UIViewModelBase::Init() {
             if (!field.IsField() || field.Attribute<NonPublic>()) continue;
             if (Bind::BindableField::DeclaredType(field).IsA<Bind::Bindable>()) NameValue(field, model);
         }
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("Init 方法中的错误: {0}", failure));
+    } catch (...) {
+        Core::Console::Error(Core::Format("Init 方法中的错误: {0}", Core::CurrentFailure()));
     }
     OnInit();
 }

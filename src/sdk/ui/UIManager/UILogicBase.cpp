@@ -70,8 +70,8 @@ Core::Task<> UILogicBase::PrepareAsset(PrepareCallback callback) {
         const auto resources = Base::SDKModuleMananger::Instance().GetModule<GameAssets::ResourceModule>();
         Asset = co_await resources->GetAsset<GameAssets::GamePrefabAsset>(_config.AssetPath);
         FinishLoad(callback);
-    } catch (const std::exception& failure) {
-        Core::Console::Error(Core::Format("#open ui error asset:{0} {1}", _config.AssetPath, failure));
+    } catch (...) {
+        Core::Console::Error(Core::Format("#open ui error asset:{0} {1}", _config.AssetPath, Core::CurrentFailure()));
         if (_state == GameUIState::Loading) _state = GameUIState::LoadFailed;
         if (_state == GameUIState::PendingDestroy) FinishDestroy();
         throw;
@@ -140,8 +140,8 @@ void UILogicBase::RunRemoveActions() {
     for (const Core::Action& action : std::exchange(_removeActionList, {})) {
         try {
             action();
-        } catch (const std::exception& failure) {
-            Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
+        } catch (...) {
+            Core::Console::Print(Core::LogKind::Log, Core::Describe(Core::CurrentFailure()));
         }
     }
 }

@@ -51,8 +51,8 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     for (const HandlerEvent* handler : snapshot) {
         try {
             if (*handler) handler->InvokeHeld(type, eventArgs);
-        } catch (const std::exception& failure) {
-            VLog::LogException(failure);
+        } catch (...) {
+            VLog::LogException(Core::CurrentFailure());
         }
     }
     ReturnTmpHandles(std::move(snapshot));

@@ -17,8 +17,8 @@ constexpr std::string_view ClassName = "GameDbMgr";
 Core::Path FilesFolder() {
     try {
         return AppFolders::Query().filesDir;
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
         return Host::Application::PersistentDataPath();
     }
 }
@@ -34,8 +34,8 @@ bool GameDbMgr::Init() {
     if (_database) return true;
     try {
         _database.emplace(DBPath(), Host::Settings::GetSecret("save.password"));
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
         return false;
     }
     _requireQuit = false;
@@ -67,8 +67,9 @@ bool GameDbMgr::GetData(Core::Slot object, std::string_view colName, uint64_t id
         }
         VLog::LogError(
             Core::Format("{0}.GetData collection do not have the data find by id={1} col={2}", ClassName, id, colName));
-    } catch (const std::exception& failure) {
-        VLog::LogError(Core::Format("{0}.GetData cannot read id={1} col={2}: {3}", ClassName, id, colName, failure));
+    } catch (...) {
+        VLog::LogError(Core::Format("{0}.GetData cannot read id={1} col={2}: {3}", ClassName, id, colName,
+                                    Core::CurrentFailure()));
     }
     return false;
 }
@@ -134,13 +135,13 @@ void GameDbMgr::Write(const std::vector<GameDbOpCmd>& commands) {
         _database->Transaction([&] {
             for (const GameDbOpCmd& command : commands) Execute(command);
         });
-    } catch (const std::exception&) {
+    } catch (...) {
         for (const GameDbOpCmd& command : commands) {
             try {
                 Execute(command);
-            } catch (const std::exception& failure) {
+            } catch (...) {
                 VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName, command.id,
-                                            command.colName, failure));
+                                            command.colName, Core::CurrentFailure()));
             }
         }
     }

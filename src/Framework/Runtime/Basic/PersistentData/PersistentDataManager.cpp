@@ -44,8 +44,8 @@ void PersistentDataManager::SaveAll() {
     for (const auto& data : dirty) {
         try {
             data->SaveData();
-        } catch (const std::exception& failure) {
-            VLog::LogException(failure);
+        } catch (...) {
+            VLog::LogException(Core::CurrentFailure());
         }
     }
 }

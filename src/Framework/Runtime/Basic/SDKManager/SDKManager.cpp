@@ -64,8 +64,8 @@ Core::Task<bool> SDKManager::InitVelkoSDK() {
     VelkoAblilty::ReportAbility()->UserSet(properties);
     try {
         co_return co_await InitCloudConfig();
-    } catch (const std::exception& failure) {
-        Core::Console::Log(Core::Describe(failure));
+    } catch (...) {
+        Core::Console::Log(Core::Describe(Core::CurrentFailure()));
         co_return false;
     }
 }

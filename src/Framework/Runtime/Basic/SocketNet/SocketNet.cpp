@@ -184,8 +184,8 @@ void SocketNet::ConnectWorker(int64_t version) {
             Host::WorkerPool::Run(
                 Core::Bind(this, [=, this] { ReceiveWorker(version, client, std::make_shared<NetRecvBuffer>()); }));
         }
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
     Core::MainThread::Post(Core::Bind(this, [this, version] { FinishConnect(version); }));
 }
@@ -221,8 +221,8 @@ Core::Task<> SocketNet::FinishConnect(int64_t version) {
         const Core::Task<> login = proxy->SendLogin();
         co_await Host::Until([&] { return login.IsDone() || !IsCurrent(version); });
         if (login.IsDone()) login.Result();
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 
@@ -233,8 +233,8 @@ void SocketNet::ReceiveWorker(int64_t version, const Client& client, std::shared
     VLog::LogFormat("启动后台接收数据线程:{0}！！！", gettid());
     try {
         Receive(version, *client, *buffer);
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
     if (!IsCurrent(version) || !IsConnected(client)) return VLog::LogFormat("后台接收数据线程 {0} 已停止！", gettid());
     VLog::LogFormat("后台接收数据线程 {0} 异常停止，重新启动接收！", gettid());
@@ -245,8 +245,8 @@ void SocketNet::Receive(int64_t version, Host::TcpClient& client, NetRecvBuffer&
     const NetRecvBuffer::FrameHandler decode = [&](Core::ByteView bytes, int32_t startindex) {
         try {
             if (const auto codec = Locked(mMessageHandler)) codec->HandleByteMessage(bytes, startindex);
-        } catch (const std::exception& failure) {
-            VLog::LogException(failure);  // One bad frame must not cost the stream its place.
+        } catch (...) {
+            VLog::LogException(Core::CurrentFailure());  // One bad frame must not cost the stream its place.
         }
         return IsCurrent(version);
     };

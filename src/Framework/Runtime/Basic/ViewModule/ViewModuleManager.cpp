@@ -25,8 +25,8 @@ void LogError(std::string_view format, const Args&... arguments) {
 void CallLogged(const auto& hook) {
     try {
         hook();
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 
@@ -258,9 +258,9 @@ void ViewModuleManager::OpenViewByGameObject(const Record& record, const Request
                                Core::Format("{0}-{1}-{2:F2}%", openCount, reuseCount, percentage));
         }
         if (request.openedCallBack) request.openedCallBack(instance);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         LogError("OpenViewByGameObject has exception, id={0},path= {1}", record->m_id, record->m_assetPath);
-        VLog::LogException(failure);
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 

@@ -34,8 +34,8 @@ GameTestMethodVO::GameTestMethodVO(const Core::Type& type, Method method,
 void GameTestMethodVO::DoTest(const GameTestGUIInfo& /*info*/) const {
     try {
         m_invoke();
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 

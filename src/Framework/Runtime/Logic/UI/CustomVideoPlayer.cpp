@@ -33,9 +33,9 @@ void CustomVideoPlayer::OnInit() {
     if (_videoPath.empty()) return VLog::LogError("_videoPath is empty!");
     try {
         SetUp();
-    } catch (const std::exception& failure) {
+    } catch (...) {
         Finish(Failed);
-        VLog::LogError(failure.what());
+        VLog::LogError(Core::CurrentFailure().what());
     }
 }
 

@@ -46,7 +46,7 @@ void AnimatorNormalState::CheckEvents() {
         _firedEvents[m_firedCount++] = event.eventName;
         try {
             _context.DispatchEvent(event);
-        } catch (const std::exception&) {
+        } catch (...) {
             // A failing handler must not stop the animation.
         }
     }

@@ -13,8 +13,8 @@ WrappedAdapter::WrappedAdapter(std::shared_ptr<CombinedDriver> combined) : drive
 bool WrappedAdapter::Ask(bool (AdsDriver::*question)()) const {
     try {
         return std::invoke(question, *driver);
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
         return false;
     }
 }

@@ -54,8 +54,8 @@ void AdsRequestHelper::Init(GameAdsConfigInterface& gameAdsConfigInterface, cons
         Instance()->Owner()->name = "AdsHelperObject";
         Instance()->config = gameAdsConfigInterface.isTest() ? gameAdsConfigInterface.GetDebugConfig()
                                                              : gameAdsConfigInterface.GetProductionConfig();
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 
@@ -103,8 +103,8 @@ std::shared_ptr<AdsAdapter> AdsRequestHelper::GetAdapter(Kind kind, int32_t adap
             const auto real = Instance()->RealAdapter(kind, id);
             if (dummy) dummy->SetAdapter(real);
             return real;
-        } catch (const std::exception& failure) {
-            VLog::LogException(failure);
+        } catch (...) {
+            VLog::LogException(Core::CurrentFailure());
         }
     }
     if (!dummy) dummy = std::make_shared<DummyAdapter>();
@@ -190,8 +190,8 @@ void AdsRequestHelper::OnFrame() {
         if (frame < FramesPerRefresh) return;
         frame = 0;
         RefreshAds();
-    } catch (const std::exception& failure) {
-        VLog::LogException(failure);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
     }
 }
 
