@@ -56,6 +56,10 @@ struct TableState {
 /// through the same slots that keeps the order. No walk depends on a hash, on the table's size or on which slots were
 /// reused. The slot freed last is taken first, and the table grows only when none is free. Looking up, adding, removing
 /// and moving take constant time on average, and only growth allocates.
+///
+/// The capacity is a prime from `HashHelpers`, but the chains are more: the least power of two that is no fewer, so
+/// that a chain is found by a multiplication and is short. A look-up reads a chain's head and then 16 bytes a slot for
+/// 32-bit keys and values; the order's links lie in an array of their own.
 template <class K, class V>
 class OrderedTable : protected Replaceable<TableState<K, V>> {
     using State = TableState<K, V>;
