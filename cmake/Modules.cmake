@@ -1,12 +1,13 @@
-# velko_module(<name> [ALIAS <second name>] [<source>...])
+# velko_module(<name> [ALIAS <second name>] <source>...)
 #
-# Builds a hot-update module, from these sources or else from all below the current folder, into modules/<name>.so of
-# the current build folder, where velko-pack takes it from. The module is loaded under the name of that file.
+# Builds a hot-update module from these sources into modules/<name>.so of the current build folder, where velko-pack
+# takes it from. The module is loaded under the name of that file.
 function(velko_module name)
     cmake_parse_arguments(PARSE_ARGV 1 module "" ALIAS "")
     set(sources ${module_UNPARSED_ARGUMENTS})
     if(NOT sources)
-        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+        # Most often a glob that matched nothing, such as a folder of another name.
+        message(FATAL_ERROR "velko_module(${name}) was given no sources.")
     endif()
     add_library(${name} MODULE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ModuleEntry.cpp ${sources})
     target_compile_definitions(${name} PRIVATE VELKO_MODULE_ALIAS="${module_ALIAS}")

@@ -7,6 +7,12 @@ endif()
 
 set(VELKO_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
 
+# A game's project that names no build type and no optimisation would build the library at -O0, unnoticed.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES AND NOT CMAKE_CXX_FLAGS MATCHES "-O")
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Debug, Release, RelWithDebInfo or MinSizeRel" FORCE)
+    message(STATUS "Velko builds RelWithDebInfo, since no build type was given: -DCMAKE_BUILD_TYPE=Debug for -O0.")
+endif()
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

@@ -206,12 +206,17 @@ Core::Task<> AfterRestart(int64_t gold) {
     GameApp::Quit();
 }
 
-/// What must stay flat from one restart to the next, apart from what is kept on purpose.
+/// What must stay flat from one restart to the next, apart from what is kept on purpose, and the greeting, which shows
+/// a hot update without a window.
 void Census(int32_t restarts) {
     int32_t threads = 0;
     for ([[maybe_unused]] const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
-    Say(Core::Format("after restart {0}: {1} objects, {2} loads, {3} delegates, {4} threads", restarts,
-                     Core::Tracked::LiveCount(), Host::AssetDelivery::LiveLoads(), Core::LiveDelegates(), threads));
+    const Object greeting = Find(ScreenId::Home, "Greeting");
+    Say(
+        Core::Format("after restart {0}: {1} objects, {2} loads, {3} delegates, {4} threads; the home screen says "
+                     "\"{5}\"",
+                     restarts, Core::Tracked::LiveCount(), Host::AssetDelivery::LiveLoads(), Core::LiveDelegates(),
+                     threads, greeting ? greeting->GetComponent<Host::Text>()->GetText() : ""));
 }
 
 }  // namespace

@@ -1,9 +1,26 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
 namespace Player {
 
-/// Throws a `SettingError` for the first setting that the boot cannot do without and that is missing or malformed, so
-/// that a mistake in a deployment is one line at once, and not a screen that waits. It needs a running engine.
+/// Throws one `SettingError` that names every setting that the boot cannot do without and that is missing or
+/// malformed, so that a mistake in a deployment is said at once, and not by a screen that waits. Warns of each setting
+/// that nothing reads, since a typo in an optional one would go unseen. It needs a running engine.
 void CheckSettings();
+
+/// The names of the settings that the framework and the sample read. "*" stands for any text.
+[[nodiscard]] std::span<const std::string> KnownSettings();
+
+/// None for a setting that is read. Otherwise the known name nearest to it, and whether it seems meant for one: close
+/// to it, or in a family of the framework's own. A game's own settings are neither.
+struct Stranger {
+    std::string nearest;
+    bool seemsMeant = false;
+};
+[[nodiscard]] std::optional<Stranger> FindStranger(std::string_view name);
 
 }  // namespace Player

@@ -61,7 +61,10 @@ int Play(const std::vector<std::string>& words) {
     AsUsage([&] { ApplySettings(options); });
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
 
-    Host::Engine engine({.dataFolder = options.dataFolder, .resourceFolders = ResourceFolders()});
+    std::optional<Host::Engine> engine;
+    AsUsage([&] {
+        engine.emplace(Host::EngineOptions{.dataFolder = options.dataFolder, .resourceFolders = ResourceFolders()});
+    });
     AsUsage(Player::CheckSettings);
     const auto boot = Host::Resources::Load<Host::SceneAsset>("scenes/Boot.scene.json");
     if (!boot) throw Core::IoError("The boot scene is missing: the folder \"assets\" belongs beside the player's own.");
@@ -70,13 +73,14 @@ int Play(const std::vector<std::string>& words) {
     if (options.headless) {
         Host::Screen::SetSize(options.width, options.height);
     } else {
-        AsUsage([&] { window.emplace(engine, Host::WindowOptions{.width = options.width, .height = options.height}); });
+        AsUsage(
+            [&] { window.emplace(*engine, Host::WindowOptions{.width = options.width, .height = options.height}); });
     }
     Host::Scene::Load(*boot, Host::LoadSceneMode::Single);
-    RunUntilQuit(engine, options);
+    RunUntilQuit(*engine, options);
 
     if (options.screenshot) Host::Screen::SaveCapture(*options.screenshot);
-    engine.Shutdown();
+    engine->Shutdown();
     return Host::Application::ExitStatus();
 }
 

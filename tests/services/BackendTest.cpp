@@ -7,6 +7,7 @@
 #include "Framework/Runtime/Basic/SocketNet/SocketNet_VelkoImAdapter.h"
 #include "Framework/Runtime/GameApp.h"
 #include "core/reflection/Json.h"
+#include "core/text/Text.h"
 #include "host/system/Settings.h"
 #include "sdk/im/LlcMgr.h"
 #include "sdk/mail/MailManager.h"
@@ -79,6 +80,21 @@ TEST_F(BackendTest, ServesRangesAndKeepsItsCertificateWhileTheSetIsWhole) {
             Fetch({.url = Host::Settings::Get("cdn.release") + "file", .headers = {{"Range", "bytes=7-"}}});
         EXPECT_EQ(Core::AsText(part.body), "789");
     }
+}
+
+TEST_F(BackendTest, ATakenPortIsNamedWithHowToChooseAnother) {
+    const std::string cdn = Host::Settings::Get("cdn.release");
+    const std::string port = cdn.substr(cdn.rfind(':') + 1, cdn.find('/', cdn.rfind(':')) - cdn.rfind(':') - 1);
+    const int status = std::system(Core::Format("cd '{0}' && '{1}' --cdn cdn --tls tls --write-settings again.json "
+                                                "--port {2} 2>said",
+                                                folder.Path(), BACKEND_PROGRAM, port)
+                                       .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_THAT(Core::Split(folder.Read("said"), '\n'),
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr("port " + port + " "),
+                                   testing::HasSubstr("Address already in use"), testing::HasSubstr("--port N")),
+                    ""));
 }
 
 TEST_F(BackendTest, APlayerLogsInAndChats) {

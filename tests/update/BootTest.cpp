@@ -309,7 +309,10 @@ TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
         return std::pair(WEXITSTATUS(status), folder.Read("out"));
     };
     folder.Write("s.json", Core::Json::Write(settings));
+    std::filesystem::create_directories(folder / "unwritable/files/.writable");  // Not even root can write there.
     for (const auto& [options, named] : {std::pair("--size 0x5", "--size"),
+                                         {"--data s.json", "data folder"},
+                                         {"--data unwritable", "unwritable\" cannot be written"},
                                          {"--set", "--set"},
                                          {"--fast", "--fast"},
                                          {"--set net.reachability=wifi", "net.reachability"},

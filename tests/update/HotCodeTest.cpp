@@ -12,6 +12,11 @@ using testing::IsEmpty;
 
 using HotCodeTest = UpdateFixture;
 
+std::string Undecryptable(std::string_view module) {
+    return Core::Format("The code asset \"{0}\" does not decrypt: the settings \"code.key\" and \"code.iv\" may not be",
+                        AssetKeyOf(module));
+}
+
 TEST_F(HotCodeTest, ModulesLoadInOrderAndTheEntryIsServedWhileItRuns) {
     game.Package();
     const auto loading = GameApp::RunTime->Load();
@@ -40,25 +45,27 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         std::optional<Core::Bytes> asset;
         std::string error;
         std::vector<std::string> heard;
+        std::string cause = {};  ///< A second line, where the first does not name what went wrong.
     } cases[] = {
         {"Framework", {}, "Main.HotCode.LoadAOT  loadError!!!", {}},
-        {"Framework", Core::ToBytes("{}"), "AesTools AesDecrypt =", {}},
+        {"Framework", Core::ToBytes("{}"), "AesTools AesDecrypt =", {}, Undecryptable("Framework")},
         {"Zavuzizu2", {}, "load fail!!!" + AssetKeyOf("Zavuzizu2"), {}},
         {"ZarUriDevaza", {}, "load fail!!!" + AssetKeyOf("ZarUriDevaza"), {"hub"}},
         {"HotFix", {}, "load fail!!!" + AssetKeyOf("HotFix"), {"hub"}},
         {"ZarUriDevaza", sealed("TestOutdated"), "undefined symbol: velko_interface_0", {"hub"}},
         {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {"hub"}},
-        {"HotFix", plain("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}},
+        {"HotFix", plain("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}, Undecryptable("HotFix")},
         {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"hub", "battle", "battle"}},
     };
     AllowError("is no code module");  // One in 256 plain files ends in what looks like padding.
     const Pack::Content sound = game.content;
-    for (const auto& [module, asset, error, heard] : cases) {
+    for (const auto& [module, asset, error, heard, cause] : cases) {
         SCOPED_TRACE(error);
         game.content = sound;
         asset ? game.content.Set(AssetKeyOf(module), *asset) : game.content.Remove(AssetKeyOf(module));
         game.Package();
         ExpectError(error);
+        if (!cause.empty()) ExpectError(cause);
         EXPECT_FALSE(Start());
         ShutDown();
         EXPECT_EQ(Heard(), heard);
@@ -104,6 +111,14 @@ TEST_F(HotCodeTest, AnEntryThatFailsOrShutsDownInItsStartNeverRuns) {
     EXPECT_FALSE(Start());
     EXPECT_EQ(game.LiveLoads(), 0);
     EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "shut down"));
+}
+
+TEST_F(HotCodeTest, AnEntryWithoutItsStartIsNamedWithTheMethodsThatItHas) {
+    SetModule("HotFix", "TestMisspelt");
+    game.Package();
+    ExpectError(R"("HotFix.Main" describes no method "OnStarUp"; it describes "OnStartUp", "OnShutDown")");
+    static_cast<void>(Start());
+    EXPECT_THAT(Heard(), ElementsAre("hub", "battle"));
 }
 
 }  // namespace

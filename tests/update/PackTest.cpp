@@ -77,4 +77,27 @@ TEST_F(PackTest, BadInputIsRefusedByNameBeforeAnythingIsWritten) {
     EXPECT_THAT(said, HasSubstr("publisher.json"));
 }
 
+TEST_F(PackTest, ADeploymentThatCouldNotStartTheGameIsRefusedWithWhatItLacks) {
+    const auto publish = [&](const std::string& modules) {
+        return Run("publish --keys keys/publisher.json --out out --channel Store --version 1.0 --version-code 7 " +
+                   modules);
+    };
+    EXPECT_FALSE(publish("--content content --module Zavuzizu2.so"));
+    EXPECT_THAT(said, HasSubstr("The game's code modules are missing: ZarUriDevaza.so HotFix.so."));
+
+    const std::string others = "--module Zavuzizu2.so --module ZarUriDevaza.so --module ";
+    std::filesystem::create_directory(folder / "built");
+    const std::pair<std::string, std::string> mains[] = {
+        {"TestBattle", R"(The module "HotFix" describes no type "HotFix.Main"; it describes nothing.)"},
+        {"TestMisspelt", R"("HotFix.Main" describes no method "OnStarUp"; it describes "OnStartUp", "OnShutDown",)"},
+    };
+    for (const auto& [built, named] : mains) {
+        std::filesystem::copy_file(Built(built), folder / "built/HotFix.so",
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_FALSE(publish(others + "built/HotFix.so")) << built;
+        EXPECT_THAT(said, HasSubstr("built/HotFix.so: " + named));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
 }  // namespace

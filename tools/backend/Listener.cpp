@@ -280,7 +280,12 @@ Listener::Listener(uint16_t port, const std::optional<Certificate>& certificate,
         state.tls->use_certificate_chain(asio::buffer(certificate->pem));
         state.tls->use_private_key(asio::buffer(certificate->keyPem), asio::ssl::context::pem);
     }
-    state.acceptor = asio::ip::tcp::acceptor(state.context, {asio::ip::address_v4::loopback(), port});
+    try {
+        state.acceptor = asio::ip::tcp::acceptor(state.context, {asio::ip::address_v4::loopback(), port});
+    } catch (const boost::system::system_error& failure) {
+        throw PortError(
+            Core::Format("Cannot listen on port {0} of the loopback address: {1}.", port, failure.code().message()));
+    }
     state.port = state.acceptor.local_endpoint().port();
     state.Accept();
     state.thread = std::thread([&state] {

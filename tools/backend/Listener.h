@@ -13,6 +13,11 @@ namespace Backend {
 using Reply = std::variant<Response, SocketHandlers>;
 using Responder = Core::Delegate<Reply(const Request& request)>;
 
+/// The port cannot be had, which is most often because another program has it.
+struct PortError : Core::IoError {
+    using IoError::IoError;
+};
+
 /// The sockets and the thread behind a `Server`. Its end closes every connection.
 class Listener {
 public:

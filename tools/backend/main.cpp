@@ -37,6 +37,15 @@ void Misbehave(Backend::Server& server, const std::string& text) {
     server.Misbehave(text.substr(0, equals), *fault, *times);
 }
 
+std::unique_ptr<Backend::Server> Listen(const Backend::Server::Options& options) {
+    try {
+        return std::make_unique<Backend::Server>(options);
+    } catch (const Backend::PortError& failure) {
+        throw Core::UsageError(
+            Core::Format("{0} Choose another with --port N, or leave --port out to take a free one.", failure.what()));
+    }
+}
+
 int Run(const std::vector<std::string>& words) {
     const Core::CommandLine options(words, {"--cdn", "--tls", "--write-settings", "--port", "--misbehave"});
     const Core::Path cdn = options.One("--cdn");
@@ -53,16 +62,16 @@ int Run(const std::vector<std::string>& words) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    Backend::Server server({.certificate = Backend::Certificate::LoadOrMake(tls), .port = *port, .records = false});
-    Backend::AddServices(server, {.cdn = cdn});
+    const auto server = Listen({.certificate = Backend::Certificate::LoadOrMake(tls), .port = *port, .records = false});
+    Backend::AddServices(*server, {.cdn = cdn});
     const auto echo = std::make_shared<Backend::SealedEcho>();
-    server.Route("/game/echo", Core::Bind(echo, &Backend::SealedEcho::Answer));
-    for (const std::string& misbehaviour : options.All("--misbehave")) Misbehave(server, misbehaviour);
+    server->Route("/game/echo", Core::Bind(echo, &Backend::SealedEcho::Answer));
+    for (const std::string& misbehaviour : options.All("--misbehave")) Misbehave(*server, misbehaviour);
 
-    Core::Value::Map settings = Backend::PlayerSettings(server, Backend::Certificate::RootFile(tls));
+    Core::Value::Map settings = Backend::PlayerSettings(*server, Backend::Certificate::RootFile(tls));
     for (const auto& [name, key] : echo->PlayerSettings()) settings.Set(name, key);
     Core::ReplaceFile(absolute(settingsFile), Core::AsBytes(Core::Json::WriteIndented(settings) + '\n'));
-    fmt::print("Listening on {}\n", server.Url());
+    fmt::print("Listening on {}\n", server->Url());
     std::fflush(stdout);
 
     int received = 0;

@@ -4,10 +4,12 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "Framework/Runtime/Basic/RunTimeManager/RunTimeModel_HotCode.h"
 #include "core/CommandLine.h"
 #include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
 #include "host/code/CodeRuntime.h"
+#include "pack/Entry.h"
 #include "pack/Publisher.h"
 
 namespace {
@@ -26,7 +28,8 @@ publish  Turns content and built modules into static files for any HTTPS server.
   --version TEXT        "Version" of the same
   --version-code TEXT   "VersionCode" of the same
   --content FOLDER      * each file's key is its path from here; the files of one folder make one bundle
-  --module FILE         * a module that velko_module has built, loaded under the name of its file
+  --module FILE         * a module that velko_module has built, loaded under the name of its file; a release has
+                          Zavuzizu2.so, ZarUriDevaza.so and HotFix.so, whose HotFix.Main describes "OnStarUp"
   --label NAME=PATTERN  * a label for the keys that match; "*" and "?" are wildcards
   --preload KEY         * a key or label to download before the game starts (by default "all", which every asset has)
   --package FOLDER      also put the content into this resource folder of the app
@@ -62,15 +65,30 @@ void MakeKeys(const Core::Path& folder) {
     }
 }
 
+/// Every release holds the whole game, and the app loads all three modules before it starts any.
+void RequireCodeModules(const Pack::Content& content) {
+    std::string missing;
+    for (const std::string_view module : Framework::RunTimeModel_HotCode::CodeModules) {
+        if (!content.Knows(Host::CodeRuntime::AssetKeyOf(module))) missing += Core::Format(" {0}.so", module);
+    }
+    if (!missing.empty()) {
+        throw UsageError(
+            Core::Format("The game's code modules are missing:{0}. Give each that velko_module has built "
+                         "with --module, under that name.",
+                         missing));
+    }
+}
+
 Pack::Content GatherContent(const CommandLine& options, const Pack::Keys& keys) {
-    if (!options.Has("--content") && !options.Has("--module")) throw UsageError("Give --content or --module.");
     Pack::Content content;
     for (const std::string& folder : options.All("--content")) content.AddFolder(folder);
     for (const std::string& file : options.All("--module")) {
         const std::string name = Core::Path(file).stem();
         if (content.Knows(Host::CodeRuntime::AssetKeyOf(name))) throw Pack::InputError(file, "Its key is taken.");
         content.AddModule(name, file, keys);
+        if (name == Framework::RunTimeModel_HotCode::CodeModules.back()) Pack::CheckEntry(file);
     }
+    RequireCodeModules(content);
     for (const std::string& label : options.All("--label")) {
         const size_t sign = label.find('=');
         if (sign == label.npos) throw UsageError("--label takes NAME=PATTERN.");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/async/MainThread.h"
+#include "core/io/File.h"
 #include "core/text/Text.h"
 #include "host/system/Settings.h"
 
@@ -31,6 +32,22 @@ bool HasStarted() { return !TheState().dataFolder.empty(); }
 Core::Path InDataFolder(std::string_view name) {
     if (!HasStarted()) throw Core::InvalidOperationError("The app has no folders before its engine starts.");
     return TheState().dataFolder / name;
+}
+
+/// Tried at once: saves, preferences and downloads would each fail later, one error at a time, and a game would run on
+/// without them.
+void MakeWritable(const Core::Path& folder) {
+    try {
+        std::error_code failure;
+        std::filesystem::create_directories(folder, failure);
+        if (failure) throw Core::FileError("create", folder, failure);
+        const Core::Path probe = folder / ".writable";
+        static_cast<void>(Core::File(probe, Core::File::Mode::Truncate));
+        std::filesystem::remove(probe);
+    } catch (const std::exception& failure) {
+        throw Core::IoError(
+            Core::Format("The data folder \"{0}\" cannot be written. {1}", TheState().dataFolder, failure.what()));
+    }
 }
 
 }  // namespace
@@ -83,11 +100,7 @@ void Application::Start(const Core::Path& dataFolder, std::vector<Core::Path> re
     if (HasStarted()) throw Core::InvalidOperationError("A process runs one engine, once. Run each test by itself.");
     TheState().dataFolder = std::filesystem::absolute(dataFolder);
     TheState().resourceFolders = std::move(resourceFolders);
-    for (const Core::Path& folder : {PersistentDataPath(), TemporaryCachePath()}) {
-        std::error_code failure;
-        std::filesystem::create_directories(folder, failure);
-        if (failure) throw Core::FileError("create", folder, failure);
-    }
+    for (const Core::Path& folder : {PersistentDataPath(), TemporaryCachePath()}) MakeWritable(folder);
     std::exchange(TheState().atLoad, {}).RaiseGuarded();
 }
 

@@ -43,6 +43,15 @@ void Set(std::string name, Core::Value value) {
 
 bool Has(std::string_view name) { return !ValueOf(name).IsNone(); }
 
+std::vector<std::string> Names() {
+    const std::lock_guard lock(TheState().lock);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : TheState().values) {
+        if (!value.IsNone()) names.push_back(name);
+    }
+    return names;
+}
+
 bool Read(std::string_view name, Core::Slot to) {
     const Core::Value value = ValueOf(name);
     if (value.IsNone()) return false;

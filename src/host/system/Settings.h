@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/io/File.h"
 #include "core/reflection/Reflection.h"
@@ -24,6 +25,9 @@ void Load(const Core::Path& file);
 void Set(std::string name, Core::Value value);
 
 [[nodiscard]] bool Has(std::string_view name);
+
+/// Of every setting that has a value, in the order they were first set.
+[[nodiscard]] std::vector<std::string> Names();
 
 /// Fills the slot, converting from text where needed, and answers false when the setting is missing.
 bool Read(std::string_view name, Core::Slot to);

@@ -5,7 +5,8 @@
 
 namespace HotFix {
 
-/// Says what it is asked, and does at its start what the setting "test.onStart" tells it. It lacks "OnApplicationQuit".
+/// Says what it is asked, and does at its start what the setting "test.onStart" tells it. It lacks "OnApplicationQuit",
+/// and with MISSPELT it names its start "OnStartUp".
 class Main {
     VELKO_CLASS(Main);
 
@@ -28,7 +29,11 @@ private:
 };
 
 VELKO_DESCRIBE(Main) {
+#ifdef MISSPELT
+    type.Method("OnStartUp", &Main::OnStarUp);
+#else
     type.Method("OnStarUp", &Main::OnStarUp);
+#endif
     type.Method("OnShutDown", &Main::OnShutDown);
     type.Method("OnApplicationFocus", &Main::OnApplicationFocus);
     type.Method("OnApplicationPause", &Main::OnApplicationPause);

@@ -12,15 +12,20 @@ namespace {
 
 namespace CodeRuntime = Host::CodeRuntime;
 
-constexpr std::string_view HubModule = "Zavuzizu2";
-constexpr std::string_view BattleModule = "ZarUriDevaza";
-constexpr std::string_view MainModule = "HotFix";
-constexpr std::string_view EntryType = "HotFix.Main";
+constexpr std::string_view HubModule = RunTimeModel_HotCode::CodeModules[0];
+constexpr std::string_view BattleModule = RunTimeModel_HotCode::CodeModules[1];
+constexpr std::string_view MainModule = RunTimeModel_HotCode::CodeModules[2];
 
-/// The cipher logs a failure and hands back what it was given, while plaintext is always shorter, by its padding.
+/// The cipher logs a failure and hands back what it was given, while plaintext is always shorter, by its padding. Its
+/// line names neither the asset nor the settings, so a second one follows.
 std::optional<Core::Bytes> Decrypt(const Host::TextAsset& asset) {
     Core::Bytes plain = Aes::AesTools::AesDecrypt(asset.bytes);
-    return plain.size() < asset.bytes.size() ? std::optional(std::move(plain)) : std::nullopt;
+    if (plain.size() < asset.bytes.size()) return plain;
+    VLog::LogError(
+        Core::Format("[HotCodeManager] The code asset \"{0}\" does not decrypt: the settings \"code.key\" "
+                     "and \"code.iv\" may not be those that it was published with.",
+                     CodeRuntime::AssetKeyOf(std::string_view(asset.name).substr(0, asset.name.rfind(".dll")))));
+    return std::nullopt;
 }
 
 Host::AssetHandle<Host::TextAsset> Request(std::string_view module) {
@@ -44,7 +49,26 @@ const Core::Module* LoadModule(std::string_view name, const Host::AssetHandle<Ho
     return nullptr;
 }
 
+/// Such as "\"OnStartUp\", \"OnShutDown\"", or "nothing".
+template <class Items, class Name>
+std::string Quoted(const Items& items, Name name) {
+    std::string names;
+    for (const auto& item : items) names += Core::Format("{0}\"{1}\"", names.empty() ? "" : ", ", name(item));
+    return names.empty() ? "nothing" : names;
+}
+
 }  // namespace
+
+std::optional<std::string> RunTimeModel_HotCode::EntryFault(const Core::Module& main) {
+    const Core::Type* entry = main.FindType(EntryType);
+    if (!entry) {
+        return Core::Format("The module \"{0}\" describes no type \"{1}\"; it describes {2}.", main, EntryType,
+                            Quoted(main.Types(), [](const Core::Type* type) { return type->FullName(); }));
+    }
+    if (entry->FindMethod("OnStarUp")) return std::nullopt;
+    return Core::Format("\"{0}\" describes no method \"OnStarUp\"; it describes {1}.", EntryType,
+                        Quoted(entry->Methods(), [](const Core::Method& method) { return method.Name(); }));
+}
 
 RunTimeModel_HotCode::RunTimeModel_HotCode() {
     for (const std::string_view module : CodeRuntime::LibraryModules) {
@@ -115,6 +139,8 @@ bool RunTimeModel_HotCode::CreateEntry(const Core::Module& module) {
     m_onApplicationPause = entry.type->FindMethod("OnApplicationPause");
     m_onApplicationQuit = entry.type->FindMethod("OnApplicationQuit");
     m_getLanguageInfoByID = entry.type->FindMethod("GetLanguageInfoByID");
+    // Without it the game would never start, and the update screen would wait for good.
+    if (!m_onStarUp) VLog::LogError("[HotCodeManager] ", *EntryFault(module));
     return true;
 }
 

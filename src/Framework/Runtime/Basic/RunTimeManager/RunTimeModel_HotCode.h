@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,14 @@ namespace Framework {
 /// ends the loading with an error line. Nothing is tried again.
 class RunTimeModel_HotCode final : public BaseRunTimeModel, public std::enable_shared_from_this<RunTimeModel_HotCode> {
 public:
+    /// The code modules in the order that they load. The last holds the entry type.
+    static constexpr std::array<std::string_view, 3> CodeModules{"Zavuzizu2", "ZarUriDevaza", "HotFix"};
+    static constexpr std::string_view EntryType = "HotFix.Main";
+
+    /// What keeps a loaded main module from starting the game, in one line that names what it describes instead; none
+    /// when it has the entry type and its "OnStarUp".
+    [[nodiscard]] static std::optional<std::string> EntryFault(const Core::Module& main);
+
     RunTimeModel_HotCode();
 
     Core::Task<> Load() override;

@@ -1,0 +1,151 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "core/text/Text.h"
+#include "host/system/Settings.h"
+#include "player/SettingsCheck.h"
+
+#include "support/HostTest.h"
+
+namespace Player {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A deployment that boots: the packaged build configuration asks for release servers and content.
+class SettingsCheckTest : public HostTest {
+protected:
+    SettingsCheckTest() {
+        for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"content.publicKey", "0123456789abcdef0123456789ABCDEF0123456789abcdef0123456789abcdef"},
+                 {"code.key", "abcdefghijklmnopqrstuvwxyz012345"},
+                 {"code.iv", "abcdefghijklmnop"},
+                 {"save.password", "secret"},
+                 {"cdn.release", "https://127.0.0.1/"},
+                 {"server.release.accountUrl", "https://127.0.0.1/account"},
+                 {"server.release.mailUrl", "https://127.0.0.1/mail"},
+                 {"server.release.chatHost", "127.0.0.1"},
+                 {"server.release.chatUrl", ""}}) {
+            Host::Settings::Set(name, value);
+        }
+    }
+
+    static std::string FailureOfCheck() {
+        try {
+            CheckSettings();
+        } catch (const Host::SettingError& failure) {
+            return failure.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(SettingsCheckTest, EveryMissingOrMalformedSettingIsNamedInOneRun) {
+    EXPECT_EQ(FailureOfCheck(), "");
+
+    Host::Settings::Set("code.key", "c2VjcmV0IGtleSBvZiAzMiBieXRlcyEhISEhISEhISE=");  // Base64, where a text belongs
+    Host::Settings::Set("code.iv", "short");
+    Host::Settings::Set("content.publicKey", std::string(64, 'g'));
+    Host::Settings::Set("server.release.mailUrl", Core::Value());
+    Host::Settings::Set("net.reachability", "wifi");
+    const std::string failure = FailureOfCheck();
+    EXPECT_THAT(failure,
+                AllOf(StartsWith("5 settings will not do:\n  "), HasSubstr("\"code.key\" must be a text of 32"),
+                      HasSubstr("\"code.iv\" must be a text of 16"),
+                      HasSubstr("\"content.publicKey\" must be 64 hexadecimal digits"),
+                      HasSubstr("\"server.release.mailUrl\" is missing"), HasSubstr("net.reachability")));
+    EXPECT_THAT(failure, testing::Not(HasSubstr("short")));  // A value is never shown.
+
+    Host::Settings::Set("code.iv", "abcdefghijklmnop");
+    Host::Settings::Set("code.key", "abcdefghijklmnopqrstuvwxyz012345");
+    Host::Settings::Set("content.publicKey", std::string(64, 'a'));
+    Host::Settings::Set("net.reachability", "lan");
+    EXPECT_EQ(FailureOfCheck(), "The setting \"server.release.mailUrl\" is missing.");
+}
+
+TEST_F(SettingsCheckTest, ASettingThatNothingReadsIsNamedWithTheNearestThatIs) {
+    const struct {
+        const char* name;
+        const char* nearest;
+        bool seemsMeant;
+    } cases[] = {
+        {"net.stalSeconds", "net.stallSeconds", true},
+        {"server.relase.gameUrl", "server.release.gameUrl", true},
+        {"manfest.CHANNEL_ID", "manifest.CHANNEL_ID", true},
+        {"ads.debug.slott.H", "ads.debug.slot.H", true},
+        {"tls.cafile", "tls.caFile", true},
+        {"audio.volume", "audio.driver", true},  // Of the framework's family, however far.
+        {"mygame.apiUrl", "", false},            // The game's own.
+    };
+    for (const auto& [name, nearest, seemsMeant] : cases) {
+        const auto stranger = FindStranger(name);
+        ASSERT_TRUE(stranger) << name;
+        EXPECT_EQ(stranger->seemsMeant, seemsMeant) << name;
+        if (seemsMeant) EXPECT_EQ(stranger->nearest, nearest) << name;
+    }
+    for (const char* read :
+         {"build.Version", "manifest.CHANNEL_ID", "server.preRelease.gameUrl", "ads.production.slot.H"})
+        EXPECT_FALSE(FindStranger(read)) << read;
+    EXPECT_TRUE(FindStranger("server.preRelease.mailUrl"));  // Pre-release takes it from release.
+
+    Host::Settings::Set("net.stalSeconds", 5);
+    Host::Settings::Set("mygame.apiUrl", "https://127.0.0.1/");
+    EXPECT_EQ(FailureOfCheck(), "");
+    EXPECT_EQ(Logged("is read by nothing").size(), 1U);
+    EXPECT_EQ(Logged("The setting \"net.stalSeconds\" is read by nothing. The nearest that is read is "
+                     "\"net.stallSeconds\".")
+                  .size(),
+              1U);
+}
+
+/// The settings that the player knows are those that the code reads by name, and those that the documents list.
+TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsReadAndDocumented) {
+    const std::regex reading(R"re(Settings::(Get|GetOr|GetSecret|Find|Has)(<[^>]*>)?\("([a-zA-Z.]+)")re");
+    int literals = 0;
+    for (const char* folder : {"src", "sample"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            std::ifstream source(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(source), {}};
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), reading); match != std::sregex_iterator();
+                 ++match, ++literals) {
+                EXPECT_FALSE(FindStranger((*match)[3].str())) << (*match)[3] << " is read by " << entry.path();
+            }
+        }
+    }
+    EXPECT_GT(literals, 30);
+
+    std::vector<std::string> documented;
+    std::ifstream document(SourceFolder() / "docs/publishing.md");
+    for (std::string line; std::getline(document, line);) {
+        if (!line.starts_with("| `")) continue;
+        const std::string cell = line.substr(1, line.find('|', 1) - 1);
+        for (const std::string& quoted : Core::Split(cell, '`')) {
+            if (quoted.find('.') == quoted.npos || quoted.find(' ') != quoted.npos) continue;
+            std::vector<std::string> parts = Core::Split(quoted, '.');
+            for (std::string& part : parts) {
+                if (part == "KIND" || part == "KEY" || part == "NAME" || part == "CODE" || part == "N") part = "*";
+            }
+            documented.push_back(Core::Join(parts, "."));
+        }
+    }
+    ASSERT_GT(documented.size(), 40U);
+
+    const auto known = KnownSettings();
+    for (const std::string& name : known) {
+        EXPECT_TRUE(
+            std::ranges::any_of(documented, [&](const auto& pattern) { return Core::MatchesWildcards(name, pattern); }))
+            << name << " is read, and not documented";
+    }
+    for (const std::string& pattern : documented) {
+        if (pattern == "content.privateKey") continue;  // Only for velko-pack.
+        EXPECT_TRUE(std::ranges::any_of(known, [&](const auto& name) { return Core::MatchesWildcards(name, pattern); }))
+            << pattern << " is documented, and not read";
+    }
+}
+
+}  // namespace
+}  // namespace Player
