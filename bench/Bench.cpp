@@ -27,9 +27,10 @@ struct Result {
     std::string peer;
     double ours_ns = 0;
     double peer_ns = 0;
+    std::optional<double> goal;
     std::optional<double> allocations;
 };
-VELKO_RECORD(Result, name, peer, ours_ns, peer_ns, allocations)
+VELKO_RECORD(Result, name, peer, ours_ns, peer_ns, goal, allocations)
 
 /// Keeps the fastest repetition of a side, which is the one least disturbed by the rest of the machine.
 class Fastest : public benchmark::BenchmarkReporter {
@@ -74,11 +75,11 @@ Result Measure(const Bench::Row& row) {
     }
     const auto operations = static_cast<double>(row.operations);
     const auto& best = ours.Best();
-    Result result{row.name,
-                  row.peer,
-                  best.GetAdjustedRealTime() / operations,
-                  theirs.Best().GetAdjustedRealTime() / operations,
-                  {}};
+    Result result{.name = row.name,
+                  .peer = row.peer,
+                  .ours_ns = best.GetAdjustedRealTime() / operations,
+                  .peer_ns = theirs.Best().GetAdjustedRealTime() / operations};
+    if (row.goal > 0) result.goal = row.goal;
     if (best.counters.contains("allocations")) result.allocations = best.counters.at("allocations") / operations;
     return result;
 }

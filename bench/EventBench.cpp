@@ -1,4 +1,4 @@
-#include <boost/signals2/signal.hpp>
+#include <sigc++/signal.h>
 
 #include "Bench.h"
 #include "Framework/Runtime/Basic/EventSystem/EventSystemManager.h"
@@ -36,7 +36,7 @@ void Ours(benchmark::State& state) {
 }
 
 void Theirs(benchmark::State& state) {
-    boost::signals2::signal<void(int32_t, const ScoreArgs&)> signal;
+    sigc::signal<void(int32_t, const ScoreArgs&)> signal;
     int64_t total = 0;
     for (int i = 0; i < HandlerCount; ++i) {
         signal.connect([&total](int32_t, const ScoreArgs& args) { total += args.points; });
@@ -44,12 +44,12 @@ void Theirs(benchmark::State& state) {
     ScoreArgs args;
     for (auto _ : state) {
         args.points = 1;
-        signal(Scored, args);
+        signal.emit(Scored, args);
     }
     benchmark::DoNotOptimize(total);
 }
 
 const bool added =
-    Bench::Add({.name = "event.dispatch", .peer = "boost::signals2", .goal = 2, .ours = Ours, .theirs = Theirs});
+    Bench::Add({.name = "event.dispatch", .peer = "sigc::signal", .goal = 1, .ours = Ours, .theirs = Theirs});
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <deque>
 #include <random>
 #include <set>
-#include <unordered_map>
+
+#include <absl/container/btree_set.h>
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "Bench.h"
 #include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimator.h"
@@ -16,7 +18,8 @@ using namespace Deterministic::Animation;
 using namespace Simulation::Literals;
 
 using Dictionary = Tovel::Collections::OrderedDictionary<int32_t, int32_t>;
-using PeerMap = std::unordered_map<int32_t, int32_t>;
+using PeerMap = boost::unordered_flat_map<int32_t, int32_t>;
+using PeerTree = absl::btree_set<int32_t>;
 using Sorted = Tovel::Collections::SortedSet<int32_t>;
 using Chunks = Custom::Collections::LinkedArray<int32_t>;
 
@@ -39,10 +42,12 @@ void Put(Dictionary& map, int32_t key) { map.Add(key, key); }
 void Put(PeerMap& map, int32_t key) { map.emplace(key, key); }
 void Put(Sorted& set, int32_t key) { set.Add(key); }
 void Put(std::set<int32_t>& set, int32_t key) { set.insert(key); }
+void Put(PeerTree& set, int32_t key) { set.insert(key); }
 int32_t Get(const Dictionary& map, int32_t key) { return *map.Find(key); }
 int32_t Get(const PeerMap& map, int32_t key) { return map.find(key)->second; }
 int32_t Get(const Sorted& set, int32_t key) { return set.Contains(key); }
 int32_t Get(const std::set<int32_t>& set, int32_t key) { return set.contains(key); }
+int32_t Get(const PeerTree& set, int32_t key) { return set.contains(key); }
 void Drop(Dictionary& map, int32_t key) { map.Remove(key); }
 void Drop(Sorted& set, int32_t key) { set.Remove(key); }
 void Drop(auto& peer, int32_t key) { peer.erase(key); }
@@ -157,11 +162,13 @@ void AddTimes(benchmark::State& state) {
 }
 
 const bool added[] = {
-    Bench::Add({"dictionary.add", "std::unordered_map", 3, Add<Dictionary>, Add<PeerMap>, KeyCount}),
-    Bench::Add({"dictionary.find", "std::unordered_map", 1.3, Find<Dictionary>, Find<PeerMap>, KeyCount}),
-    Bench::Add({"dictionary.walk", "std::unordered_map", 3, Walk<Dictionary>, Walk<PeerMap>, KeyCount}),
-    Bench::Add({"dictionary.churn", "std::unordered_map", 1.8, Churn<Dictionary>, Churn<PeerMap>, KeyCount}),
-    Bench::Add({"sorted_set", "std::set", 1, AddFindRemove<Sorted>, AddFindRemove<std::set<int32_t>>, KeyCount}),
+    Bench::Add({"dictionary.add", "boost::unordered_flat_map", 1, Add<Dictionary>, Add<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.find", "boost::unordered_flat_map", 0.75, Find<Dictionary>, Find<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.walk", "boost::unordered_flat_map", 2, Walk<Dictionary>, Walk<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.churn", "boost::unordered_flat_map", 1, Churn<Dictionary>, Churn<PeerMap>, KeyCount}),
+    Bench::Add({"sorted_set", "std::set", 1.5, AddFindRemove<Sorted>, AddFindRemove<std::set<int32_t>>, KeyCount}),
+    // Printed beside the row above, for the fastest ordered set packaged; it has no goal.
+    Bench::Add({"sorted_set.btree", "absl::btree_set", 0, AddFindRemove<Sorted>, AddFindRemove<PeerTree>, KeyCount}),
     Bench::Add({"linked_array.middle", "std::deque", 10, Middle<Chunks>, Middle<std::deque<int32_t>>, InsertCount}),
     Bench::Add({"animator.update", "adding fixed-point times", 0, Animate, AddTimes}),
 };

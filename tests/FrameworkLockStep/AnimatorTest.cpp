@@ -108,9 +108,9 @@ TEST_F(AnimatorTest, MissingStatesAndClipsAreHarmless) {
 }
 
 /// Every shorter run of the bytes must fail, and the whole must be read to its end.
-void ReadWholeAndCut(const Core::Bytes& bytes, auto read) {
+void ReadWholeAndCut(Core::ByteView bytes, auto read) {
     for (size_t size = 0; size < bytes.size(); ++size) {
-        Core::BinaryReader cut(Core::ByteView(bytes).first(size));
+        Core::BinaryReader cut(bytes.first(size));
         EXPECT_THROW(read(cut), Core::EndOfStreamError) << size;
     }
     Core::BinaryReader reader(bytes);

@@ -1,18 +1,30 @@
 #include "core/io/Binary.h"
 
+#include <algorithm>
+
 #include "core/Error.h"
 
 namespace Core {
 
 void BinaryWriter::Write7BitLength(size_t length) {
     if (!std::in_range<int32_t>(length)) throw OutOfRangeError("The length does not fit in 31 bits.");
-    for (; length >= 0x80; length >>= 7) m_bytes.push_back(static_cast<uint8_t>(length | 0x80));
-    m_bytes.push_back(static_cast<uint8_t>(length));
+    for (; length >= 0x80; length >>= 7) Write<uint8_t>(static_cast<uint8_t>(length | 0x80));
+    Write<uint8_t>(static_cast<uint8_t>(length));
 }
 
 void BinaryWriter::WriteString(std::string_view text) {
     Write7BitLength(text.size());
     WriteBytes(AsBytes(text));
+}
+
+Bytes BinaryWriter::Take() {
+    m_bytes.resize(std::exchange(m_size, 0));
+    return std::exchange(m_bytes, {});
+}
+
+void BinaryWriter::Grow(size_t count) {
+    constexpr size_t Least = 256;
+    m_bytes.resize(std::max({m_size + count, 2 * m_bytes.size(), Least}));
 }
 
 uint8_t* BinaryWriter::Written(size_t position, size_t count) {

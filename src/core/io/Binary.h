@@ -22,7 +22,7 @@ public:
     /// The width is always spelled out: `Write<int32_t>(count)`.
     template <BinaryNumber T>
     void Write(std::type_identity_t<T> value) {
-        WriteBytes({reinterpret_cast<const uint8_t*>(&value), sizeof(T)});
+        std::memcpy(Append(sizeof(T)), &value, sizeof(T));
     }
 
     /// Replaces a number written earlier, such as a length that was not known yet.
@@ -31,7 +31,9 @@ public:
         std::memcpy(Written(position, sizeof(T)), &value, sizeof(T));
     }
 
-    void WriteBytes(ByteView bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+    void WriteBytes(ByteView bytes) {
+        if (!bytes.empty()) std::memcpy(Append(bytes.size()), bytes.data(), bytes.size());
+    }
 
     /// Seven bits to a byte, the lowest first; the top bit says that another follows.
     void Write7BitLength(size_t length);
@@ -39,14 +41,23 @@ public:
     /// The 7-bit length in bytes, then the bytes.
     void WriteString(std::string_view text);
 
-    [[nodiscard]] size_t Size() const { return m_bytes.size(); }
-    [[nodiscard]] const Bytes& Data() const { return m_bytes; }
-    [[nodiscard]] Bytes Take() { return std::exchange(m_bytes, {}); }
+    [[nodiscard]] size_t Size() const { return m_size; }
+    [[nodiscard]] ByteView Data() const { return {m_bytes.data(), m_size}; }
+    [[nodiscard]] Bytes Take();
 
 private:
     uint8_t* Written(size_t position, size_t count);
 
-    Bytes m_bytes;
+    /// Where `count` more bytes go, which then count as written.
+    uint8_t* Append(size_t count) {
+        if (count > m_bytes.size() - m_size) Grow(count);
+        m_size += count;
+        return m_bytes.data() + m_size - count;
+    }
+    void Grow(size_t count);
+
+    Bytes m_bytes;  ///< Written up to `m_size`; the rest is room, so that a write need not resize.
+    size_t m_size = 0;
 };
 
 /// Reads what `BinaryWriter` writes from bytes that it does not own. Reading past the end throws `EndOfStreamError`

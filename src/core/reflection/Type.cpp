@@ -65,6 +65,7 @@ void Slot::Clear() const { type->Operations().clear(address); }
 size_t Slot::Count() const { return type->Operations().size(address); }
 Slot Slot::Item(size_t index) const { return {&type->Element(), type->Operations().item(address, index)}; }
 Slot Slot::Append() const { return {&type->Element(), type->Operations().append(address)}; }
+void Slot::Reserve(size_t count) const { type->Operations().reserve(address, count); }
 Slot Slot::Entry(Slot key) const { return {&type->Element(), type->Operations().entry(address, key.address)}; }
 Slot Slot::Target() const { return type->Operations().target(address); }
 Slot Slot::Emplace() const { return {&type->Element(), type->Operations().emplace(address)}; }

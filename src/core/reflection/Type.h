@@ -52,6 +52,8 @@ struct Slot {
     [[nodiscard]] size_t Count() const;
     [[nodiscard]] Slot Item(size_t index) const;
     [[nodiscard]] Slot Append() const;
+    /// Makes room for that many items in all, as a hint; it never shrinks the list.
+    void Reserve(size_t count) const;
 
     /// Map. Adds the entry when it is absent.
     [[nodiscard]] Slot Entry(Slot key) const;
@@ -195,6 +197,7 @@ struct TypeOperations {
     size_t (*size)(const void*) = nullptr;
     void* (*item)(void*, size_t index) = nullptr;
     void* (*append)(void*) = nullptr;
+    void (*reserve)(void*, size_t count) = nullptr;
 
     // Map
     void (*forEachEntry)(void*, const Delegate<void(Slot key, Slot value)>& visit) = nullptr;

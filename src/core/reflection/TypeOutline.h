@@ -86,6 +86,7 @@ TypeOutline ListOutline() {
     outline.operations.size = [](const void* at) { return At<T>(at).size(); };
     outline.operations.item = [](void* at, size_t index) -> void* { return &At<T>(at)[index]; };
     outline.operations.append = [](void* at) -> void* { return &At<T>(at).emplace_back(); };
+    outline.operations.reserve = [](void* at, size_t count) { At<T>(at).reserve(count); };
     return outline;
 }
 

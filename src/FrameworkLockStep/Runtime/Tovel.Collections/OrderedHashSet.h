@@ -134,7 +134,9 @@ public:
             if (this->m_slots[slot].hashCode == Internals::UnusedHash) continue;
             trimmed.m_slots.push_back(std::move(this->m_slots[slot]));
         }
-        for (int32_t slot = this->m_firstOrderIndex; slot != Internals::LastIndex; slot = this->At(slot).nextOrder) {
+        trimmed.m_order.resize(trimmed.m_slots.size());
+        for (int32_t slot = this->m_firstOrderIndex; slot != Internals::LastIndex;
+             slot = this->LinksOf(slot).nextOrder) {
             trimmed.Link(newSlots[static_cast<size_t>(slot)], trimmed.m_lastOrderIndex, Internals::LastIndex);
         }
         trimmed.Rechain();

@@ -3,10 +3,13 @@
 namespace Framework {
 
 void BaseEventArgs::Release() {
-    const auto pool = _pool.lock();
-    if (!pool || _idle) return;
-    Clear();
-    pool->Push(shared_from_this());
+    if (Pool() && !_idle) Release(shared_from_this());
+}
+
+void BaseEventArgs::Release(std::shared_ptr<BaseEventArgs> args) {
+    if (!args->Pool() || args->_idle) return;
+    args->Clear();
+    if (EventPool* pool = args->Pool()) pool->Push(std::move(args));  // `Clear` may have dropped the pool.
 }
 
 void EventPool::Push(std::shared_ptr<BaseEventArgs> t) {

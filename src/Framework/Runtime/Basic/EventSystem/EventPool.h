@@ -2,9 +2,9 @@
 
 #include <concepts>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "core/OrderedMap.h"
 #include "core/reflection/Reflection.h"
 
 namespace Framework {
@@ -20,15 +20,25 @@ public:
     /// Resets the subclass's own fields.
     virtual void Clear() = 0;
 
-    void SetPool(std::weak_ptr<EventPool> pool) { _pool = std::move(pool); }
+    void SetPool(std::weak_ptr<EventPool> pool) {
+        m_poolAddress = pool.lock().get();
+        _pool = std::move(pool);
+    }
 
     /// Clears the object and gives it back to its pool. Does nothing to one that has no pool, or is idle already.
     void Release();
 
+    /// The same for a holder that gives up its reference, which the pool then keeps. Not null.
+    static void Release(std::shared_ptr<BaseEventArgs> args);
+
 private:
     friend class EventPool;
 
+    /// The pool while it lives. Main thread only, so a live pool cannot go while it is used.
+    [[nodiscard]] EventPool* Pool() const { return _pool.expired() ? nullptr : m_poolAddress; }
+
     std::weak_ptr<EventPool> _pool;
+    EventPool* m_poolAddress = nullptr;
     bool _idle = false;
 };
 
@@ -93,10 +103,10 @@ public:
         return dynamic_cast<Pool<T>*>(pool.get());
     }
 
-    void ClearAllPool() { _pools.clear(); }
+    void ClearAllPool() { _pools.Clear(); }
 
 private:
-    std::unordered_map<const Core::Type*, std::shared_ptr<EventPool>> _pools;
+    Core::OrderedMap<const Core::Type*, std::shared_ptr<EventPool>> _pools;
 };
 
 }  // namespace Framework

@@ -15,9 +15,9 @@ void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) {
 }
 
 void EventSystemManager::UnRegisterEvent(Id type, const HandlerEvent& handle) {
-    const auto entry = _handles.find(type);
-    if (entry == _handles.end()) return;
-    std::vector<Registered>& handlers = entry->second;
+    std::vector<Registered>* registered = _handles.Find(type);
+    if (!registered) return;
+    std::vector<Registered>& handlers = *registered;
     const auto found = std::ranges::find(handlers, handle, [](const Registered& held) -> const auto& { return *held; });
     if (found == handlers.end()) return;
     std::vector<Registered> removed;
@@ -29,7 +29,7 @@ void EventSystemManager::UnRegisterEvent(Id type, const HandlerEvent& handle) {
 void EventSystemManager::UnRegisterAllEvent() {
     std::vector<Registered> removed;
     for (auto& [type, handlers] : _handles) std::ranges::move(handlers, std::back_inserter(removed));
-    _handles.clear();
+    _handles.Clear();
     _dispatchDataList.clear();
     Retire(std::move(removed));
 }
@@ -39,14 +39,14 @@ void EventSystemManager::Retire(std::vector<Registered> handlers) {
 }
 
 void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eventArgs) {
-    const auto entry = _handles.find(type);
-    if (entry == _handles.end() || entry->second.empty()) return;
+    const std::vector<Registered>* registered = _handles.Find(type);
+    if (!registered || registered->empty()) return;
 
-    Handlers snapshot = GetTmpHandleEvent(entry->second.size());
-    std::ranges::transform(entry->second, std::back_inserter(snapshot), &Registered::get);
+    Handlers snapshot = GetTmpHandleEvent(registered->size());
+    std::ranges::transform(*registered, std::back_inserter(snapshot), &Registered::get);
     ++m_deliveries;
     const Core::ScopeExit ended([this] {
-        if (--m_deliveries == 0) std::exchange(m_retired, {});
+        if (--m_deliveries == 0 && !m_retired.empty()) std::exchange(m_retired, {});
     });
     for (const HandlerEvent* handler : snapshot) {
         try {
@@ -56,7 +56,7 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
         }
     }
     ReturnTmpHandles(std::move(snapshot));
-    if (eventArgs) eventArgs->Release();
+    if (eventArgs) BaseEventArgs::Release(std::move(eventArgs));
 }
 
 void EventSystemManager::Dispatch(Id type, std::shared_ptr<BaseEventArgs> eventArgs) {

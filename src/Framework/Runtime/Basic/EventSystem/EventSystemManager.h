@@ -2,12 +2,12 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "Framework/Runtime/Basic/Base/Id.h"
 #include "Framework/Runtime/Basic/EventSystem/EventPool.h"
 #include "Framework/Runtime/Basic/EventSystem/LocalMessageName.h"
+#include "core/OrderedMap.h"
 #include "host/scene/Component.h"
 
 namespace Framework {
@@ -79,7 +79,7 @@ private:
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
     void Retire(std::vector<Registered> handlers);
 
-    std::unordered_map<int32_t, std::vector<Registered>> _handles;
+    Core::OrderedMap<int32_t, std::vector<Registered>> _handles;
     std::vector<Registered> m_retired;
     int32_t m_deliveries = 0;  ///< How many `DispatchNow` are running, one inside another.
     EventPoolHelper _eventPoolHelper;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -51,6 +52,14 @@ const auto& FixedKinds() {
 struct Cache {
     std::mutex lock;
     std::unordered_map<const Core::Type*, std::shared_ptr<const ObjectMeta>> objectMetas;
+    std::atomic<uint64_t> generation = 0;  ///< Moves on with each `Clear`.
+};
+
+/// The type that this thread asked for last, which a list of objects asks for again and again.
+struct LastMeta {
+    const Core::Type* type = nullptr;
+    uint64_t generation = 0;
+    std::shared_ptr<const ObjectMeta> meta;
 };
 
 Cache& TheCache() {
@@ -77,23 +86,39 @@ const FixedKind* FindFixedKind(ValueType tag) {
 }
 
 ValueType TagOf(const Core::Type& type) {
-    if (type.Kind() == Core::TypeKind::Enum) return ValueType::Enum;
-    if (type.Kind() == Core::TypeKind::List) return ValueType::Array;
+    using Core::TypeKind;
+    static constexpr std::array numbers{ValueType::Bool,  ValueType::Char,   ValueType::SByte, ValueType::Byte,
+                                        ValueType::Short, ValueType::UShort, ValueType::Int,   ValueType::UInt,
+                                        ValueType::Int64, ValueType::UInt64, ValueType::Float, ValueType::Double,
+                                        ValueType::String};
+    static_assert(numbers.size() == static_cast<size_t>(TypeKind::Text) + 1);
+    if (type.Kind() == TypeKind::Enum) return ValueType::Enum;
+    if (type.Kind() == TypeKind::List) return ValueType::Array;
     const auto& kinds = FixedKinds();
+    if (type.Kind() <= TypeKind::Text) {
+        // The usual case, by the kind; a second type of one kind is found below.
+        const ValueType guess = numbers[static_cast<size_t>(type.Kind())];
+        if (kinds[static_cast<size_t>(guess)].type == &type) return guess;
+    }
     return static_cast<ValueType>(std::ranges::find(kinds, &type, &FixedKind::type) -
                                   kinds.begin());  // `Object` is last.
 }
 
 std::shared_ptr<const ObjectMeta> ObjectMetaOf(const Core::Type& type) {
+    thread_local LastMeta last;
+    const uint64_t generation = TheCache().generation.load(std::memory_order_acquire);
+    if (last.type == &type && last.generation == generation) return last.meta;
     const std::lock_guard lock(TheCache().lock);
     auto& meta = TheCache().objectMetas[&type];
     if (!meta) meta = std::make_shared<ObjectMeta>(Describe(type));
+    last = {&type, generation, meta};
     return meta;
 }
 
 void Clear() {
     const std::lock_guard lock(TheCache().lock);
     TheCache().objectMetas.clear();
+    TheCache().generation.fetch_add(1, std::memory_order_release);
 }
 
 bool ByteArrayComparer::Equals(const Core::Bytes* left, const Core::Bytes* right) const {

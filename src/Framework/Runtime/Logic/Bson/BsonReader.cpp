@@ -133,7 +133,17 @@ private:
 
     void ReadItems(Slot list) {
         list.Clear();
+        if (const size_t itemSize = FixedItemSize(list.type->Element())) list.Reserve(m_input.Remaining() / itemSize);
         while (!m_input.AtEnd()) DecodeInto(list.Append());
+    }
+
+    /// The bytes of each item of a list of numbers, vectors or shapes, tag included, and 0 for other lists. Reserving
+    /// for a block's worth of them takes no more memory than the block's own bytes allow.
+    static size_t FixedItemSize(const Type& element) {
+        const ValueType tag = TagOf(element);
+        const bool isLaidOut =
+            FindFixedKind(tag) && tag != ValueType::Char && tag != ValueType::DateTime && tag != ValueType::String;
+        return isLaidOut ? 1 + element.Size() : 0;
     }
 
     void ReadEntries(Slot map) {

@@ -108,7 +108,11 @@ void Writer::Encode(Slot obj) {
     value ? Encoder(*m_stream).Encode(value) : VLog::LogError("Obj is null, encode return.");
 }
 
-std::optional<Core::Bytes> Writer::Bytes() const { return m_stream ? std::optional(m_stream->Data()) : std::nullopt; }
+std::optional<Core::Bytes> Writer::Bytes() const {
+    if (!m_stream) return std::nullopt;
+    const Core::ByteView written = m_stream->Data();
+    return Core::Bytes(written.begin(), written.end());
+}
 
 std::optional<Core::Bytes> ToBson(Slot obj, bool /*cache*/) {
     const Slot value = Unwrapped(obj);

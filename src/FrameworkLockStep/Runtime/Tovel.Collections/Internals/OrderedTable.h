@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,21 +22,28 @@ inline constexpr int32_t Lower31BitMask = 0x7FFFFFFF;
 /// The value of a set's entry.
 struct NoValue {};
 
+/// What a look-up reads of a slot. The order's links live apart, since only walks, additions and removals need them.
 template <class K, class V>
 struct Entry {
     int32_t hashCode = UnusedHash;
     int32_t next = LastIndex;  ///< In the bucket's chain, or on the free list.
     K key{};
     [[no_unique_address]] V value{};
+};
+
+/// A slot's neighbours in the order; both `LastIndex` for a free slot.
+struct OrderLinks {
     int32_t nextOrder = LastIndex;
     int32_t previousOrder = LastIndex;
 };
 
 template <class K, class V>
 struct TableState {
-    std::vector<int32_t> m_buckets;    ///< The head of each chain. Their number is the capacity.
+    std::vector<int32_t> m_buckets;    ///< The head of each chain: a power of two, at least twice the capacity.
     std::vector<Entry<K, V>> m_slots;  ///< Those handed out so far, each live or free.
-    uint64_t m_reciprocal = 0;         ///< 2^64 over the capacity, rounded up.
+    std::vector<OrderLinks> m_order;   ///< Beside `m_slots`, one for each.
+    int32_t m_capacity = 0;            ///< A size that `HashHelpers` handed out; 0 until there is a table.
+    int32_t m_bucketShift = 0;         ///< 32 less the bits of a bucket's number.
     int32_t m_count = 0;
     int32_t m_freeList = LastIndex;
     int32_t m_version = 0;
@@ -48,6 +56,10 @@ struct TableState {
 /// through the same slots that keeps the order. No walk depends on a hash, on the table's size or on which slots were
 /// reused. The slot freed last is taken first, and the table grows only when none is free. Looking up, adding, removing
 /// and moving take constant time on average, and only growth allocates.
+///
+/// The capacity is a prime from `HashHelpers`, but the chains are more: the least power of two that is no fewer, so
+/// that a chain is found by a multiplication and is short. A look-up reads a chain's head and then 16 bytes a slot for
+/// 32-bit keys and values; the order's links lie in an array of their own.
 template <class K, class V>
 class OrderedTable : protected Replaceable<TableState<K, V>> {
     using State = TableState<K, V>;
@@ -56,7 +68,7 @@ public:
     [[nodiscard]] int32_t Count() const { return m_count; }
 
     /// The number of slots; 0 until there is a table.
-    [[nodiscard]] int32_t Capacity() const { return static_cast<int32_t>(m_buckets.size()); }
+    [[nodiscard]] int32_t Capacity() const { return m_capacity; }
 
     /// A walk fails once this has changed.
     [[nodiscard]] int32_t Version() const { return m_version; }
@@ -78,8 +90,8 @@ protected:
     friend class OrderedWalk;
     friend Serializer;
 
-    using State::m_buckets, State::m_slots, State::m_reciprocal, State::m_count, State::m_freeList, State::m_version,
-        State::m_firstOrderIndex, State::m_lastOrderIndex, State::m_comparer;
+    using State::m_buckets, State::m_slots, State::m_order, State::m_capacity, State::m_bucketShift, State::m_count,
+        State::m_freeList, State::m_version, State::m_firstOrderIndex, State::m_lastOrderIndex, State::m_comparer;
 
     OrderedTable(int32_t capacity, EqualityComparerPtr<K> comparer) {
         m_comparer = std::move(comparer);
@@ -88,6 +100,8 @@ protected:
 
     Entry<K, V>& At(int32_t slot) { return m_slots[static_cast<size_t>(slot)]; }
     const Entry<K, V>& At(int32_t slot) const { return m_slots[static_cast<size_t>(slot)]; }
+    OrderLinks& LinksOf(int32_t slot) { return m_order[static_cast<size_t>(slot)]; }
+    const OrderLinks& LinksOf(int32_t slot) const { return m_order[static_cast<size_t>(slot)]; }
     [[nodiscard]] int32_t SlotsTaken() const { return static_cast<int32_t>(m_slots.size()); }
     void Touch() { m_version = Core::WrappingAdd(m_version, 1); }
 
@@ -95,10 +109,13 @@ protected:
 
     /// Every entry keeps its slot.
     void Resize(int32_t size) {
-        std::vector<int32_t> buckets(static_cast<size_t>(size), LastIndex);
-        m_slots.reserve(buckets.size());
+        const auto bucketCount = std::bit_ceil(std::max<uint64_t>(static_cast<uint64_t>(size), 2));
+        std::vector<int32_t> buckets(bucketCount, LastIndex);
+        m_slots.reserve(static_cast<size_t>(size));
+        m_order.reserve(static_cast<size_t>(size));
         m_buckets = std::move(buckets);
-        m_reciprocal = UINT64_MAX / m_buckets.size() + 1;
+        m_capacity = size;
+        m_bucketShift = 64 - std::countr_zero(bucketCount);
         Rechain();
     }
 
@@ -123,6 +140,7 @@ protected:
         if (m_freeList == LastIndex) {
             if (m_count == Capacity()) Resize(grownSize(m_count));
             m_slots.emplace_back();
+            m_order.emplace_back();
             m_freeList = m_count;
         }
         const int32_t slot = m_freeList;
@@ -147,6 +165,7 @@ protected:
 
         const int32_t slot = std::exchange(*link, At(*link).next);
         Unlink(slot);
+        LinksOf(slot) = {};
         removed = std::exchange(At(slot), {.next = m_freeList});
         m_freeList = slot;
         --m_count;
@@ -157,6 +176,7 @@ protected:
     /// Starts the slot numbers again at 0, keeping the memory.
     void ForgetSlots() {
         m_slots.clear();
+        m_order.clear();
         m_count = 0;
         m_freeList = m_firstOrderIndex = m_lastOrderIndex = LastIndex;
     }
@@ -168,8 +188,7 @@ protected:
 
     /// Puts a slot into the order, between two neighbours of which either may be the end.
     void Link(int32_t slot, int32_t previous, int32_t next) {
-        At(slot).previousOrder = previous;
-        At(slot).nextOrder = next;
+        LinksOf(slot) = {.nextOrder = next, .previousOrder = previous};
         After(previous) = slot;
         Before(next) = slot;
     }
@@ -180,9 +199,10 @@ private:
         return (m_comparer ? m_comparer->GetHashCode(key) : DefaultHash(key)) & Lower31BitMask;
     }
 
-    /// The hash modulo the capacity, by two multiplications, which is exact for 31 bits.
+    /// The top bits of the hash times 2^64 over the golden ratio. Keys of one hash share a chain whatever its length,
+    /// and meet each other there in the same order, so the number of chains is nobody's business.
     [[nodiscard]] size_t Bucket(int32_t hash) const {
-        return ((m_reciprocal * static_cast<uint32_t>(hash) >> 32) + 1) * m_buckets.size() >> 32;
+        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15) >> m_bucketShift);
     }
 
     [[nodiscard]] bool Matches(const Entry<K, V>& entry, const K& key, int32_t hash) const {
@@ -197,12 +217,13 @@ private:
     }
 
     /// The order is a ring through `LastIndex`: after it comes the first slot, and before it the last.
-    int32_t& After(int32_t slot) { return slot == LastIndex ? m_firstOrderIndex : At(slot).nextOrder; }
-    int32_t& Before(int32_t slot) { return slot == LastIndex ? m_lastOrderIndex : At(slot).previousOrder; }
+    int32_t& After(int32_t slot) { return slot == LastIndex ? m_firstOrderIndex : LinksOf(slot).nextOrder; }
+    int32_t& Before(int32_t slot) { return slot == LastIndex ? m_lastOrderIndex : LinksOf(slot).previousOrder; }
 
     void Unlink(int32_t slot) {
-        After(At(slot).previousOrder) = At(slot).nextOrder;
-        Before(At(slot).nextOrder) = At(slot).previousOrder;
+        const OrderLinks links = LinksOf(slot);
+        After(links.previousOrder) = links.nextOrder;
+        Before(links.nextOrder) = links.previousOrder;
     }
 
     bool Move(int32_t slot, int32_t mark, Direction side) {
@@ -236,7 +257,8 @@ public:
             return false;
         }
         m_entry = &m_table->At(m_index);
-        m_index = Way == Direction::Forward ? m_entry->nextOrder : m_entry->previousOrder;
+        const OrderLinks& links = m_table->LinksOf(m_index);
+        m_index = Way == Direction::Forward ? links.nextOrder : links.previousOrder;
         return true;
     }
 
