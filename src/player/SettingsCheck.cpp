@@ -28,8 +28,9 @@ std::vector<std::string> MakeKnownSettings() {
     // As docs/publishing.md lists them; "*" is the part that varies.
     std::vector<std::string> names = Core::Split(
         "content.publicKey cdn.debug cdn.release store.AppStore store.AppStore_CN store.GoogleStore package.host "
-        "package.toutiaoHost package.toutiaoId app.resources net.connectSeconds net.stallSeconds net.maxBodyBytes "
-        "net.maxMessageBytes tls.caFile net.serverPublicKey net.clientPrivateKey code.key code.iv save.password "
+        "package.toutiaoHost package.toutiaoId app.resources net.connectSeconds net.stallSeconds "
+        "net.lowestBytesPerSecond net.maxBodyBytes net.maxMessageBytes tls.caFile net.serverPublicKey "
+        "net.clientPrivateKey code.key code.iv save.password "
         "audio.driver socket.host app.identifier app.version app.platform device.model device.language "
         "net.reachability build.* ui.fonts screen.insetTop screen.insetBottom render.sortingLayers store.clientId "
         "store.clientToken prefs.key prefs.iv app.versionCode manifest.* property.* permission.* web.loginUrl "
