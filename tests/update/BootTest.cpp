@@ -411,7 +411,9 @@ TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
     if (code) {
         EXPECT_THAT(AwaitTip(), HasSubstr(code));
     } else {
-        Play([&] { return secureServer.Requests(pattern).size() == 2; });
+        // The bundle that trickled is asked for again; the others may come and go meanwhile.
+        const std::string trickled = secureServer.Requests(pattern).front().path;
+        Play([&] { return secureServer.Requests(trickled).size() == 2; });
     }
     EXPECT_LT(Clock::now() - began, 1500ms);
     if (code) Press("Ok");
