@@ -281,6 +281,31 @@ TEST(SortedSetTest, AgreesWithTheStandardSetWhileItsComparerFails) {
     }
 }
 
+/// The shape of the tree, its numbering of nodes and the comparer's calls are what stored sets and callers see.
+TEST(SortedSetTest, KeepsItsShapeNumberingAndComparerCalls) {
+    struct Counting final : IComparer<int> {
+        int32_t Compare(const int& x, const int& y) const override { return ++calls, x < y ? -1 : x > y; }
+        mutable uint64_t calls = 0;
+    };
+    const auto comparer = std::make_shared<Counting>();
+    CheckedSet set(comparer);
+    std::mt19937 random(5);
+    uint64_t print = 0;
+    for (int step = 0; step < 6000; ++step) {
+        const auto item = static_cast<int>(random() % 700);
+        step % 3 == 2 ? set.Remove(item) : set.Add(item);
+        if (step % 500 != 499) continue;
+        for (const int member : set) {
+            for (const int32_t part : {member, set.FindNode(member), set.InternalIndexOf(member)})
+                print = print * 1'000'003 + static_cast<uint32_t>(part);
+        }
+    }
+    set.ExpectValid();
+    EXPECT_EQ(print, 14209216951764588559u);
+    EXPECT_EQ(comparer->calls, 133672u);
+    EXPECT_EQ(set.Capacity(), 512);
+}
+
 TEST(SortedSetTest, NodesWalksAndEquality) {
     CheckedSet set(Ints{10, 20, 30, 40, 50});
     EXPECT_EQ(set.Capacity(), 8);
