@@ -457,9 +457,10 @@ TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     EXPECT_EQ(status, 0);
     EXPECT_THAT(output, HasSubstr("entry shutdown"));
 
-    // When the update cannot be had, the game's code never starts, and a script can tell.
+    // When the update cannot be had, the game's code never starts, and a script can tell. Five seconds leave an
+    // emulated player the time to fail its first fetch.
     const auto [failedStatus, failedOutput] =
-        run("--quit-after 1 --set cdn.release=" + DeadPort(DeadPort::Kind::Refusing).Url("https"));
+        run("--quit-after 5 --set cdn.release=" + DeadPort(DeadPort::Kind::Refusing).Url("https"));
     EXPECT_EQ(failedStatus, 3);
     EXPECT_THAT(failedOutput, HasSubstr("-410"));
     EXPECT_EQ(run("--quit-after 60", "sleep 1; kill -INT $!; wait $!").first, 0);
