@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/OrderedMap.h"
@@ -48,18 +49,32 @@ public:
     virtual ~EventPool() = default;
 
     /// An object that is idle already is not taken again.
-    void Push(std::shared_ptr<BaseEventArgs> t);
+    void Push(std::shared_ptr<BaseEventArgs> t) {
+        if (t && !std::exchange(t->_idle, true)) _cacheList.push_back(std::move(t));
+    }
     void Clear() { _cacheList.clear(); }
     void Init(int32_t initCount) { _cacheList.reserve(static_cast<size_t>(initCount)); }
     void Check() {}
 
 protected:
     /// Null when none is idle.
-    std::shared_ptr<BaseEventArgs> Pop();
+    std::shared_ptr<BaseEventArgs> Pop() {
+        if (_cacheList.empty()) return nullptr;
+        std::shared_ptr<BaseEventArgs> top = std::move(_cacheList.back());
+        _cacheList.pop_back();
+        top->_idle = false;
+        return top;
+    }
 
 private:
     std::vector<std::shared_ptr<BaseEventArgs>> _cacheList;
 };
+
+inline void BaseEventArgs::Release(std::shared_ptr<BaseEventArgs> args) {
+    if (!args->Pool() || args->_idle) return;
+    args->Clear();
+    if (EventPool* pool = args->Pool()) pool->Push(std::move(args));  // `Clear` may have dropped the pool.
+}
 
 /// One pool for each class of argument, made when first asked for.
 class EventPoolHelper {
@@ -71,6 +86,12 @@ public:
     public:
         std::shared_ptr<T> Get() {
             if (auto idle = Pop()) return std::static_pointer_cast<T>(std::move(idle));
+            return Make();
+        }
+
+    private:
+        /// Out of line, as `AddPool` is, so that taking an idle object is small enough to be inlined where it is asked.
+        [[gnu::noinline]] std::shared_ptr<T> Make() {
             auto made = std::make_shared<T>();
             made->SetPool(this->weak_from_this());
             return made;
@@ -95,17 +116,20 @@ public:
     /// Null when the pool kept for `tType` holds another class than `T`.
     template <class T>
     [[nodiscard]] Pool<T>* GetPool(const Core::Type& tType = Core::TypeOf<T>()) {
-        std::shared_ptr<EventPool>& pool = _pools[&tType];
-        if (!pool) {
-            pool = std::make_shared<Pool<T>>();
-            pool->Init(PoolItemMaxCount);
-        }
-        return dynamic_cast<Pool<T>*>(pool.get());
+        const std::shared_ptr<EventPool>* held = _pools.Find(&tType);
+        return dynamic_cast<Pool<T>*>(held ? held->get() : AddPool<T>(tType));
     }
 
     void ClearAllPool() { _pools.Clear(); }
 
 private:
+    template <class T>
+    [[gnu::noinline]] EventPool* AddPool(const Core::Type& tType) {
+        const std::shared_ptr<EventPool>& pool = _pools.Set(&tType, std::make_shared<Pool<T>>());
+        pool->Init(PoolItemMaxCount);
+        return pool.get();
+    }
+
     Core::OrderedMap<const Core::Type*, std::shared_ptr<EventPool>> _pools;
 };
 

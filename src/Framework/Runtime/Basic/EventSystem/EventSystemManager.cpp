@@ -91,14 +91,4 @@ void EventSystemManager::ReturnTmpHandles(Handlers handlers) {
     if (index < _buckets.size()) _buckets[index].Return(std::move(handlers));
 }
 
-EventSystemManager::Handlers EventSystemManager::Bucket::Rent(size_t buffSize) {
-    Handlers buffer = std::move(_buffers[_index++]);
-    buffer.reserve(buffSize);
-    return buffer;
-}
-
-void EventSystemManager::Bucket::Return(Handlers buffer) {
-    if (_index > 0) _buffers[--_index] = std::move(buffer);
-}
-
 }  // namespace Framework

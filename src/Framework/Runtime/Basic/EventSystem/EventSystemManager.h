@@ -63,8 +63,16 @@ private:
         static constexpr size_t BuffLen = 16;
 
         [[nodiscard]] bool CanRent() const { return _index < BuffLen; }
-        Handlers Rent(size_t buffSize);
-        void Return(Handlers buffer);
+
+        Handlers Rent(size_t buffSize) {
+            Handlers buffer = std::move(_buffers[_index++]);
+            if (buffer.capacity() < buffSize) buffer.reserve(buffSize);  // Only a slot that never held one.
+            return buffer;
+        }
+
+        void Return(Handlers buffer) {
+            if (_index > 0) _buffers[--_index] = std::move(buffer);
+        }
 
     private:
         std::array<Handlers, BuffLen> _buffers;
