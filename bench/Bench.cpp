@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdlib>
 #include <new>
 #include <thread>
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     std::vector<Result> results;
     for (const Bench::Row& row : rows) {
         if (argc > 2 && !Core::Contains(row.name, argv[2])) continue;
+        malloc_trim(0);  // What an earlier row freed goes back, so that its placement is not this row's.
         const Result& result = results.emplace_back(Measure(row));
         fmt::print(columns, row.name, row.peer, Core::ToText(result.ours_ns, "N1"), Core::ToText(result.peer_ns, "N1"),
                    Core::ToText(result.peer_ns / result.ours_ns, "F2"), row.goal > 0 ? Core::ToText(row.goal) : "",
