@@ -1,12 +1,12 @@
 #include "Bench.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <cstdlib>
 #include <new>
 #include <thread>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
