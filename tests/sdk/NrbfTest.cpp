@@ -209,6 +209,7 @@ TEST_F(NrbfTest, ReadsWhatThePublishedFormatAllows) {
          "Saves.Pet {name: String \"\", rank: Saves.Rank 1}"},
         {"an array with a lower bound of 0", "07" + I32(9) + "03" + I32(1) + I32(2) + I32(0) + "0008" + I32(1) + I32(2),
          "", "[Int32 1, Int32 2]"},
+        {"an enumerator that no module lists", Untyped(9, "Gone.Colour", {"value__"}) + "0808" + I32(3), "", "Int64 3"},
         {"a jagged array", "07" + I32(9) + "01" + I32(1) + I32(1) + "07" + "08" + "09" + I32(10),
          "0F" + I32(10) + I32(1) + "08" + I32(3), "[[Int32 3]]"},
     };

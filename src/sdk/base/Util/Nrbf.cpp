@@ -442,7 +442,7 @@ private:
     /// Bytes stay bytes; other primitives become a list.
     Value ReadPrimitives(size_t length, Primitive kind) {
         Require(length <= m_in.Remaining(), "a length is beyond its end");
-        Spend(ValueCost + length);
+        Spend(ValueCost + (kind == Primitive::Byte ? length : length * ValueCost));
         if (kind == Primitive::Byte) return Value::Box(Core::ToBytes(Core::AsText(m_in.ReadBytes(length))));
         Value::List items;
         for (size_t i = 0; i < length; ++i) items.push_back(ReadPrimitive(kind));
@@ -454,6 +454,7 @@ private:
         std::vector<Cell> cells;
         while (cells.size() < count) {
             if (!declared.empty() && declared[cells.size()].binary == Binary::Primitive) {
+                Spend(ValueCost);
                 cells.push_back({.value = ReadPrimitive(declared[cells.size()].primitive)});
                 continue;
             }
@@ -573,8 +574,16 @@ private:
         return map;
     }
 
+    static bool IsInteger(const Value& value) {
+        const Core::Slot content = value.Content();
+        return content && content.type->Kind() >= TypeKind::Int8 && content.type->Kind() <= TypeKind::UInt64;
+    }
+
     static Value MakeObject(const Layout& layout, Value::List& values) {
         const Core::Type* type = Core::Module::FindTypeAnywhere(layout.name);
+        if (!type && layout.members == std::vector<std::string>{ValueMember} && IsInteger(values[0])) {
+            return Value(values[0].To<int64_t>());  // An enumerator that no module lists, as the writer writes one.
+        }
         if (!type || type->FullName() != layout.name || !IsStorable(*type)) {
             throw Core::SerializationError(
                 Core::Format("The stream holds a {0}, which no loaded module lists as a class to store.", layout.name));
