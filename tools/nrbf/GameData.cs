@@ -1,11 +1,11 @@
 // Writes "gamedata.dat" files with the .NET binary formatter, and reads them back, so that the project's reader and
 // writer can be held against a real peer. Each file comes with its listing: a line for each key, in a form that
-// tests/sdk/NrbfTest.cpp draws too.
+// tests/sdk/StorageTest.cpp draws too.
 //
 //   Velko.exe write FOLDER   writes FOLDER/NAME.dat and FOLDER/NAME.txt for each of the forms below
 //   Velko.exe read FILE...   prints the listing of each file, after a line "# FILE"
 //
-// The classes mirror the project's: the map and its entries, and the records and enumeration of the test.
+// The classes mirror the project's map and its entries, and the records and the enumeration of that test.
 
 using System;
 using System.Collections.Generic;
@@ -25,7 +25,6 @@ namespace Velko.Base {
 [Serializable] public class GameLocalData { public Velko.Map data; }
 }
 
-namespace Saves {
 [Serializable] public enum Rank { Low, High }
 
 // Declared types, as a .NET program would write them; the project declares every member as an object.
@@ -43,7 +42,6 @@ public class Hero {
 public class Pet {
     public object name;
     public object rank;
-}
 }
 
 static class GameData {
@@ -83,9 +81,9 @@ static class GameData {
     }
 
     static Dictionary<string, List<KeyValuePair<string, object>>> Forms() {
-        var ann = new Saves.Hero { name = "Ann", rank = Saves.Rank.High, scores = new List<object> { 1, 2 }.ToArray(),
+        var ann = new Hero { name = "Ann", rank = Rank.High, scores = new List<object> { 1, 2 }.ToArray(),
                                    speed = 1.5, level = 7,
-                                   pupil = new Saves.Hero { name = "Bo", scores = new object[0] } };
+                                   pupil = new Hero { name = "Bo", scores = new object[0] } };
         string shared = new string('k', 3);
         return new Dictionary<string, List<KeyValuePair<string, object>>> {
             ["empty"] = Pairs(),
@@ -110,8 +108,8 @@ static class GameData {
             ["typed-members"] = Pairs("hero", ann),
             ["typed-array"] = Pairs("team", new[] { ann.pupil, null, ann }),
             ["shared-object"] = Pairs("first", ann, "second", ann, "list", ann.scores, "again", ann.scores),
-            ["enums"] = Pairs("rank", Saves.Rank.High, "ranks", new object[] { Saves.Rank.Low, Saves.Rank.High }),
-            ["null-enum"] = Pairs("pet", new Saves.Pet { name = "Rex" }),
+            ["enums"] = Pairs("rank", Rank.High, "ranks", new object[] { Rank.Low, Rank.High }),
+            ["null-enum"] = Pairs("pet", new Pet { name = "Rex" }),
             ["nested"] = Pairs("map", ToMap(Pairs("inner", ToMap(Pairs("deep", new object[] { new object[] { 1 } }))))),
         };
     }
