@@ -11,7 +11,7 @@ namespace Core {
 
 /// The points on which timer services differ.
 struct TimerRules {
-    /// Gets what a timer's action throws. Without it the failure is dropped.
+    /// Gets what a timer's action throws. Without it the failure is dropped; a `Cancelled` always passes on.
     void (*onFailure)(const std::exception& failure) = nullptr;
     /// Whether the immediate run of a timer with a count of 1 ends it. If not it stays active, and never runs again.
     bool immediateRunCanBeLast = false;
