@@ -27,7 +27,7 @@ namespace Names = Framework::GameAppConfigNames;
 /// The length in bytes of the key of the code assets, as velko-pack makes it.
 constexpr size_t CodeKeySize = 32;
 
-/// The settings that the framework and the sample read, each with the form of its value, in the form that a game
+/// The settings that the framework reads, each with the form of its value, in the form that a game
 /// declares its own in: a JSON object of names, where "*" stands for any text, and of forms. A form is "text",
 /// "number",
 /// {"number": [LOW, HIGH]}, {"whole": [LOW, HIGH]}, "file", "folder", "files" (joined by ':', absolute or packaged) or
@@ -56,9 +56,7 @@ constexpr std::string_view FrameworkSettings = R"({
     "server.debug.accountUrl": "text",
     "server.release.gameUrl": "text", "server.release.battleUrl": "text", "server.release.battleRecordUrl": "text",
     "server.release.chatHost": "text", "server.release.chatUrl": "text", "server.release.mailUrl": "text",
-    "server.release.accountUrl": "text",
-    "sample.script": ["boot", "tour", "restarts", "saves"], "sample.restarts": {"whole": [1, 1000000]},
-    "sample.screenshots": "text"
+    "server.release.accountUrl": "text"
 })";
 
 /// Where a game declares its own settings: in its folder of packaged files ("app.resources").
@@ -223,18 +221,25 @@ std::string FormFault(const Core::Value& form, std::string_view name) {
             if (each.Is<std::string>()) words.push_back(each.As<std::string>());
         return "one of " + Core::Join(words, ", ");
     }
+    const auto number = [&]() -> std::optional<double> {
+        try {
+            return Host::Settings::Find<double>(name);
+        } catch (const Host::SettingError&) {
+            return std::nullopt;
+        }
+    };
     if (form.Is<Core::Value::Map>()) {
         const auto& [kind, range] = *form.As<Core::Value::Map>().begin();
         const auto& bounds = range.As<Core::Value::List>();
         const double low = bounds.at(0).To<double>();
         const double high = bounds.at(1).To<double>();
-        const auto number = Host::Settings::Find<double>(name);
+        const auto value = number();
         const bool whole = kind == "whole";
-        if (number && *number >= low && *number <= high && (!whole || std::trunc(*number) == *number)) return {};
+        if (value && *value >= low && *value <= high && (!whole || std::trunc(*value) == *value)) return {};
         return Core::Format("{0} from {1} to {2}", whole ? "a whole number" : "a number", low, high);
     }
     const std::string& kind = form.As<std::string>();
-    if (kind == "number") return Host::Settings::Find<double>(name) ? "" : "a number";
+    if (kind == "number") return number() ? "" : "a number";
     if (kind == "file") return IsFile(text()) ? "" : "a file that exists";
     if (kind == "folder") return std::filesystem::is_directory(text()) ? "" : "a folder that exists";
     if (kind == "files")

@@ -124,7 +124,7 @@ TEST_F(SettingsCheckTest, EachValueIsCheckedAgainstItsFormAndAGamesOwnAreDeclare
     EXPECT_THAT(failure, StartsWith("8 settings will not do:\n  "));
     for (const char* named :
          {"\"ui.fonts\" must be files that exist", "\"tls.caFile\" must be a file that exists",
-          "\"screen.insetTop\" is not a valid", "\"screen.insetBottom\" must be a number from 0",
+          "\"screen.insetTop\" must be a number from 0 to 100000", "\"screen.insetBottom\" must be a number from 0",
           "\"device.language\" must be a language", "\"net.lowestBytesPerSecond\" must be from 0",
           "\"permission.camera\" must be one of granted", "\"mygame.lives\" must be a whole number from 1 to 9"})
         EXPECT_THAT(failure, HasSubstr(named));
@@ -144,6 +144,8 @@ TEST_F(SettingsCheckTest, EachValueIsCheckedAgainstItsFormAndAGamesOwnAreDeclare
 
 /// The settings that the player knows are those that the code reads by name, and those that the documents list.
 TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsReadAndDocumented) {
+    Host::Settings::Set("app.resources",
+                        (SourceFolder() / "sample/resources").string());  // The sample declares its own.
     const std::regex reading(R"re(Settings::(Get|GetOr|GetSecret|Find|Has)(<[^>]*>)?\("([a-zA-Z.]+)")re");
     int literals = 0;
     for (const char* folder : {"src", "sample"}) {
