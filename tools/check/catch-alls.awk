@@ -3,7 +3,7 @@
 
 FNR == 1 { open = 0 }
 
-!open && /catch \(\.\.\.\)/ && FILENAME != "src/core/Error.cpp" {
+!open && /catch \(\.\.\.\)/ && !/^[ \t]*\/\// && FILENAME != "src/core/Error.cpp" {
     open = 1; start = FNR; body = ""; depth = 0; entered = 0
     line = $0
     sub(/.*catch \(\.\.\.\)/, "", line)
