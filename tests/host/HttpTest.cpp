@@ -225,6 +225,22 @@ TEST_F(HttpTest, ABodyBeyondItsLimitIsAnErrorWhetherAnnouncedOrNot) {
     }
 }
 
+TEST_F(HttpTest, TrailersStayApartFromTheHeadAndCountAgainstTheLimit) {
+    server.Answer("/folded", {.headers = {{"X-Folded", "one\r\n\t two"}}, .body = "0123456789"});
+    server.Misbehave("/folded", {.kind = Trailers, .after = 2, .pause = 1ms}, 1);
+    const HttpResponse response = Fetch({.url = server.Url("/folded")});
+    EXPECT_EQ(response.Text(), "0123456789") << response.error;
+    EXPECT_EQ(response.Header("X-Folded"), "one two");
+    EXPECT_EQ(response.Header("X-Trailer-1"), std::nullopt);
+    ASSERT_EQ(response.trailers.size(), 2U);
+    EXPECT_EQ(response.trailers[1].first, "X-Trailer-1");
+    EXPECT_EQ(response.trailers[1].second.size(), 1000U);
+
+    Settings::Set("net.maxBodyBytes", 100000);
+    server.Misbehave("/ok", {.kind = Trailers, .pause = 0ms});
+    EXPECT_THAT(Fetch({.url = server.Url("/ok")}).error, HasSubstr("limit of 100000 bytes"));
+}
+
 TEST_F(HttpTest, AnyThreadMaySendThroughTheProxyAndTheMainThreadHears) {
     server.Answer("http://game.invalid/log", {.body = "noted"});
     Http::SetProxy(Core::Format("127.0.0.1:{0}", server.Port()));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/text/Format.h"
@@ -25,7 +26,7 @@ auto Checked(std::string_view verb, const Path& path, Call call) {
 }
 
 int FlagsFor(File::Mode mode) {
-    if (mode == File::Mode::Read) return O_RDONLY;
+    if (mode == File::Mode::Read) return O_RDONLY | O_NONBLOCK;
     return O_WRONLY | O_CREAT | (mode == File::Mode::Append ? O_APPEND : O_TRUNC);
 }
 
@@ -57,6 +58,12 @@ File::~File() {
 size_t File::Read(std::span<uint8_t> buffer) {
     return static_cast<size_t>(
         Checked("read", m_path, [&] { return read(m_descriptor, buffer.data(), buffer.size()); }));
+}
+
+std::optional<uint64_t> File::RegularSize() const {
+    struct stat status{};
+    if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(status.st_size);
 }
 
 void File::Write(ByteView bytes) {
@@ -93,20 +100,26 @@ void FileReplacement::Commit() {
     m_temporary.clear();
 }
 
-std::optional<Bytes> TryReadFile(const Path& path) {
+std::optional<Bytes> TryReadFile(const Path& path, uint64_t limit) {
     std::error_code ignored;
     if (std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found) return std::nullopt;
-    return ReadFile(path);
+    return ReadFile(path, limit);
 }
 
-Bytes ReadFile(const Path& path) {
+Bytes ReadFile(const Path& path, uint64_t limit) {
     File file(path, File::Mode::Read);
-    std::error_code unknown;
-    const uintmax_t size = std::filesystem::file_size(path, unknown);
-    Bytes content((unknown ? 0 : size) + 1);
+    const auto size = file.RegularSize();
+    if (!size) throw IoError(Format("Could not read \"{0}\": it is no regular file.", path));
+    const auto check = [&](uint64_t read) {
+        if (read > limit) throw IoError(Format("Could not read \"{0}\": it has more than {1} bytes.", path, limit));
+    };
+    check(*size);
+    Bytes content(*size + 1);  // Its size may have changed, and a file of the system's tells none.
     size_t filled = 0;
     while (const size_t count = file.Read(std::span(content).subspan(filled))) {
-        if ((filled += count) == content.size()) content.resize(filled * 2 + 4096);
+        check(filled += count);
+        if (filled == content.size())
+            content.resize(std::min<uint64_t>(filled * 2 + 4096, limit == UINT64_MAX ? limit : limit + 1));
     }
     content.resize(filled);
     return content;

@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long MaxRedirects = 16;
 constexpr size_t MaxHeaderCount = 256;
+constexpr size_t MaxFieldBytes = 1 << 20;  ///< Of the head and the trailers together.
 constexpr long BufferSize = 256 * 1024;
 
 template <class T>
@@ -201,16 +202,33 @@ void HttpExchange::OnConnected() {
 void HttpExchange::OnHeaderLine(std::string_view line) {
     HttpResponse& response = m_job.response;
     m_headBytes += line.size();
-    if (m_bodyBegan) return;  // A trailer.
-    if (line.starts_with("HTTP/")) {
+    const bool isBlank = Core::Trim(line).empty();
+    if (m_bodyBegan) {
+        // A trailer, which is the body's to carry: a server that sends them without end meets the body's limit.
+        if (!isBlank && (m_size += line.size()) > m_sizeLimit) throw TooLarge(m_sizeLimit);
+        if (!isBlank) AddField(response.trailers, line);
+    } else if (line.starts_with("HTTP/")) {
         m_awaitsAnswer = false;
         response.headers.clear();
-    } else if (Core::Trim(line).empty()) {
+    } else if (isBlank) {
         response.status = static_cast<int32_t>(InfoOf<long>(Handle(), CURLINFO_RESPONSE_CODE));
         if (response.status == 303) Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));  // On with GET.
+    } else {
+        AddField(response.headers, line);
+    }
+}
+
+/// A line that begins with a space or a tab goes on the one before it, which RFC 9112 asks a client to unfold.
+void HttpExchange::AddField(HttpFields& fields, std::string_view line) {
+    if ((m_fieldBytes += line.size()) > MaxFieldBytes) throw Core::IoError("The response's header lines are too long.");
+    if (line.starts_with(' ') || line.starts_with('\t')) {
+        if (fields.empty()) throw Core::IoError("The response's first header line goes on none before it.");
+        std::string& value = fields.back().second;
+        const std::string_view more = Core::Trim(line);
+        if (!more.empty()) value += (value.empty() ? "" : " ") + std::string(more);
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
-        if (response.headers.size() == MaxHeaderCount) throw Core::IoError("The response has too many headers.");
-        response.headers.emplace_back(line.substr(0, colon), Core::Trim(line.substr(colon + 1)));
+        if (fields.size() == MaxHeaderCount) throw Core::IoError("The response has too many headers.");
+        fields.emplace_back(line.substr(0, colon), Core::Trim(line.substr(colon + 1)));
     }
 }
 

@@ -68,6 +68,7 @@ private:
 
     void OnConnected();
     void OnHeaderLine(std::string_view line);
+    void AddField(HttpFields& fields, std::string_view line);
     void OnBody(Core::ByteView bytes);
     void BeginBody();
     [[nodiscard]] bool UsesSink() const { return m_job.request.sink && m_job.response.status / 100 == 2; }
@@ -85,6 +86,7 @@ private:
     std::chrono::steady_clock::time_point m_spanStart;
     uint64_t m_movedBeforeSpan = 0;
     uint64_t m_headBytes = 0;  ///< Of every response, redirects included.
+    size_t m_fieldBytes = 0;   ///< Of the header lines kept.
     uint64_t m_size = 0;       ///< Of the resource so far.
     uint64_t m_sizeLimit = 0;
     bool m_connected = false;
