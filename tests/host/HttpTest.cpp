@@ -241,6 +241,19 @@ TEST_F(HttpTest, TrailersStayApartFromTheHeadAndCountAgainstTheLimit) {
     EXPECT_THAT(Fetch({.url = server.Url("/ok")}).error, HasSubstr("limit of 100000 bytes"));
 }
 
+TEST_F(HttpTest, AKeptConnectionThatDiedIsSentOnAgainOnlyAsTheLimitAllows) {
+    for (const int32_t limit : {0, 1}) {
+        SCOPED_TRACE(limit);
+        ASSERT_TRUE(Fetch({.url = server.Url("/ok")}).Succeeded());
+        const size_t before = server.Requests("/ok").size();
+        server.Misbehave("/ok", {Cut}, 1);  // The kept connection closes without an answer.
+        const HttpResponse response = Fetch({.url = server.Url("/ok"), .resendLimit = limit});
+        EXPECT_EQ(response.Succeeded(), limit == 1) << response.error;
+        EXPECT_EQ(response.resends, limit);
+        EXPECT_EQ(server.Requests("/ok").size(), before + 1 + static_cast<size_t>(limit));
+    }
+}
+
 TEST_F(HttpTest, AnyThreadMaySendThroughTheProxyAndTheMainThreadHears) {
     server.Answer("http://game.invalid/log", {.body = "noted"});
     Http::SetProxy(Core::Format("127.0.0.1:{0}", server.Port()));
