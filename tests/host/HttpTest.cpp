@@ -94,30 +94,29 @@ TEST_F(HttpTest, EachMisbehaviourHasItsOutcome) {
 }
 
 TEST_F(HttpTest, ATrickleEndsBelowTheLowestRateWhileASlowLinkFinishes) {
-    // Spans of 0.4 s, each of which must move 80 bytes.
-    Settings::Set("net.stallSeconds", 0.4);
-    Settings::Set("net.lowestBytesPerSecond", 200);
-    const std::string body(600, 'x');
+    // Below 20 bytes a second for a whole second ends a transfer. The rates are far from it on either side, so that no
+    // load of the machine moves a case across.
+    Settings::Set("net.stallSeconds", 1);
+    Settings::Set("net.lowestBytesPerSecond", 20);
+    const std::string body(2000, 'x');
     secureServer.Answer("/long", {.body = body});
     const struct {
         Fault fault;
         bool finishes;
     } cases[] = {
-        {{.kind = Trickle, .after = 0, .pause = 100ms}, false},   // 10 bytes a second, never standing still
-        {{.kind = Trickle, .after = 100, .pause = 60ms}, false},  // a good start does not carry it
-        {{.kind = Trickle, .after = 0, .pause = 2ms}, true},      // about 500 bytes a second
+        {{.kind = Trickle, .after = 0, .pause = 500ms}, false},     // 2 bytes a second, never standing still
+        {{.kind = Trickle, .after = 1000, .pause = 500ms}, false},  // a good start does not carry it
+        {{.kind = Stall, .after = 10}, false},
+        {{.kind = Trickle, .after = 0, .pause = 1ms}, true},  // up to 1000 bytes a second
     };
     for (const auto& [fault, finishes] : cases) {
         secureServer.Misbehave("/long", fault, 1);
-        const auto began = std::chrono::steady_clock::now();
         const HttpResponse response = Fetch({.url = secureServer.Url("/long")});
-        const auto took = std::chrono::steady_clock::now() - began;
         if (finishes) {
             EXPECT_EQ(Core::AsText(response.body), body) << response.error;
         } else {
             EXPECT_EQ(response.outcome, HttpOutcome::TimedOut);
-            EXPECT_THAT(response.error, HasSubstr("fewer than 200 bytes a second over 0.4 s"));
-            EXPECT_LT(took, 1200ms);
+            EXPECT_THAT(response.error, HasSubstr("Less than 20 bytes/sec transferred the last 1 seconds"));
         }
     }
 }

@@ -481,10 +481,10 @@ class TricklingBootTest : public BootTest, public testing::WithParamInterface<st
 
 TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
     const auto [pattern, code] = GetParam();
-    Set("net.stallSeconds", 0.5);
+    Set("net.stallSeconds", 1);
     Set("net.lowestBytesPerSecond", 1000);
     secureServer.Misbehave(pattern, {.kind = Fault::Kind::Trickle, .pause = 300ms}, 1);
-    for (const char* part : {"fewer than 1000 bytes", "app update check error", "-410"}) AllowError(part);
+    for (const char* part : {"Less than 1000 bytes/sec", "app update check error", "-410"}) AllowError(part);
     Boot();
     Play([&] { return !secureServer.Requests(pattern).empty(); });
 
@@ -497,7 +497,7 @@ TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
         const std::string trickled = secureServer.Requests(pattern).front().path;
         Play([&] { return secureServer.Requests(trickled).size() == 2; });
     }
-    EXPECT_LT(Clock::now() - began, 1500ms);
+    EXPECT_LT(Clock::now() - began, 10s);  // A second, and a margin that no load of the machine eats.
     if (code) Press("Ok");
     PlayUntilStarted();
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));

@@ -70,7 +70,8 @@ struct HttpRequest {
     Core::Bytes body;                   ///< Sent with any method but HEAD.
     std::vector<HttpFormSection> form;  ///< Sent in place of `body`.
 
-    /// For the whole request. Without one, a transfer ends when it has stood still for "net.stallSeconds".
+    /// For the whole request. Without one, a transfer ends when it has moved less than "net.lowestBytesPerSecond" on
+    /// average, standing still among it, for "net.stallSeconds".
     std::chrono::milliseconds timeout{};
     std::chrono::milliseconds connectTimeout{};  ///< "net.connectSeconds" when zero.
 
