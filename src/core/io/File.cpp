@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include <fcntl.h>
@@ -30,10 +32,47 @@ int FlagsFor(File::Mode mode) {
     return O_WRONLY | O_CREAT | (mode == File::Mode::Append ? O_APPEND : O_TRUNC);
 }
 
+/// The temporary files that replacements of this process are writing.
+struct Temporaries {
+    std::mutex lock;
+    std::set<Path> live;
+};
+
+Temporaries& Live() {
+    static auto& temporaries = *new Temporaries;
+    return temporaries;
+}
+
 /// Unique within the process, so that overlapping replacements of one file never share their bytes.
 Path TemporaryFor(const Path& target) {
     static std::atomic<uint32_t> last = 0;
-    return Format("{0}.{1}.tmp", target, ++last);
+    Path temporary = Format("{0}.{1}.tmp", target, ++last);
+    const std::scoped_lock lock(Live().lock);
+    Live().live.insert(temporary);
+    return temporary;
+}
+
+void Forget(const Path& temporary) {
+    const std::scoped_lock lock(Live().lock);
+    Live().live.erase(temporary);
+}
+
+/// What a kill left of replacements of the file, whose numbers this process may never reach.
+void RemoveLeftovers(const Path& target) {
+    const std::string stem = target.filename().string() + ".";
+    std::error_code failure;
+    const std::scoped_lock lock(Live().lock);
+    for (auto entry =
+             std::filesystem::directory_iterator(target.has_parent_path() ? target.parent_path() : ".", failure);
+         !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(stem) || !name.ends_with(".tmp") || Live().live.contains(entry->path())) continue;
+        const std::string_view number = std::string_view(name).substr(stem.size(), name.size() - stem.size() - 4);
+        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -91,13 +130,16 @@ FileReplacement::FileReplacement(Path target)
     : m_target(std::move(target)), m_temporary(TemporaryFor(m_target)), m_file(m_temporary, File::Mode::Truncate) {}
 
 FileReplacement::~FileReplacement() {
-    if (!m_temporary.empty()) unlink(m_temporary.c_str());
+    if (m_temporary.empty()) return;
+    unlink(m_temporary.c_str());
+    Forget(m_temporary);
 }
 
 void FileReplacement::Commit() {
     m_file.Sync();
     RenameFile(m_temporary, m_target);
-    m_temporary.clear();
+    Forget(std::exchange(m_temporary, {}));
+    RemoveLeftovers(m_target);
 }
 
 std::optional<Bytes> TryReadFile(const Path& path, uint64_t limit) {

@@ -47,7 +47,8 @@ private:
 };
 
 /// New content for a file, which takes its place whole or not at all, also when the process is killed. It is written
-/// beside the target, and removed unless committed.
+/// beside the target as "NAME.N.tmp", and removed unless committed; a commit also removes what a kill left of earlier
+/// ones.
 class FileReplacement {
 public:
     explicit FileReplacement(Path target);
