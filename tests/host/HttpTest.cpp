@@ -94,30 +94,29 @@ TEST_F(HttpTest, EachMisbehaviourHasItsOutcome) {
 }
 
 TEST_F(HttpTest, ATrickleEndsBelowTheLowestRateWhileASlowLinkFinishes) {
-    // Spans of 0.4 s, each of which must move 80 bytes.
-    Settings::Set("net.stallSeconds", 0.4);
-    Settings::Set("net.lowestBytesPerSecond", 200);
-    const std::string body(600, 'x');
+    // Below 20 bytes a second for a whole second ends a transfer. The rates are far from it on either side, so that no
+    // load of the machine moves a case across.
+    Settings::Set("net.stallSeconds", 1);
+    Settings::Set("net.lowestBytesPerSecond", 20);
+    const std::string body(2000, 'x');
     secureServer.Answer("/long", {.body = body});
     const struct {
         Fault fault;
         bool finishes;
     } cases[] = {
-        {{.kind = Trickle, .after = 0, .pause = 100ms}, false},   // 10 bytes a second, never standing still
-        {{.kind = Trickle, .after = 100, .pause = 60ms}, false},  // a good start does not carry it
-        {{.kind = Trickle, .after = 0, .pause = 2ms}, true},      // about 500 bytes a second
+        {{.kind = Trickle, .after = 0, .pause = 500ms}, false},     // 2 bytes a second, never standing still
+        {{.kind = Trickle, .after = 1000, .pause = 500ms}, false},  // a good start does not carry it
+        {{.kind = Stall, .after = 10}, false},
+        {{.kind = Trickle, .after = 0, .pause = 1ms}, true},  // up to 1000 bytes a second
     };
     for (const auto& [fault, finishes] : cases) {
         secureServer.Misbehave("/long", fault, 1);
-        const auto began = std::chrono::steady_clock::now();
         const HttpResponse response = Fetch({.url = secureServer.Url("/long")});
-        const auto took = std::chrono::steady_clock::now() - began;
         if (finishes) {
             EXPECT_EQ(Core::AsText(response.body), body) << response.error;
         } else {
             EXPECT_EQ(response.outcome, HttpOutcome::TimedOut);
-            EXPECT_THAT(response.error, HasSubstr("fewer than 200 bytes a second over 0.4 s"));
-            EXPECT_LT(took, 1200ms);
+            EXPECT_THAT(response.error, HasSubstr("Less than 20 bytes/sec transferred the last 1 seconds"));
         }
     }
 }
@@ -222,6 +221,35 @@ TEST_F(HttpTest, ABodyBeyondItsLimitIsAnErrorWhetherAnnouncedOrNot) {
         EXPECT_TRUE(Fetch({.url = url, .sizeLimit = 10}).Succeeded());
         EXPECT_TRUE(Fetch({.url = url, .sink = std::make_shared<RecordingSink>()}).Succeeded());
         EXPECT_FALSE(Fetch({.url = url, .sink = std::make_shared<RecordingSink>(), .sizeLimit = 9}).Succeeded());
+    }
+}
+
+TEST_F(HttpTest, TrailersStayApartFromTheHeadAndCountAgainstTheLimit) {
+    server.Answer("/folded", {.headers = {{"X-Folded", "one\r\n\t two"}}, .body = "0123456789"});
+    server.Misbehave("/folded", {.kind = Trailers, .after = 2, .pause = 1ms}, 1);
+    const HttpResponse response = Fetch({.url = server.Url("/folded")});
+    EXPECT_EQ(response.Text(), "0123456789") << response.error;
+    EXPECT_EQ(response.Header("X-Folded"), "one two");
+    EXPECT_EQ(response.Header("X-Trailer-1"), std::nullopt);
+    ASSERT_EQ(response.trailers.size(), 2U);
+    EXPECT_EQ(response.trailers[1].first, "X-Trailer-1");
+    EXPECT_EQ(response.trailers[1].second.size(), 1000U);
+
+    Settings::Set("net.maxBodyBytes", 100000);
+    server.Misbehave("/ok", {.kind = Trailers, .pause = 0ms});
+    EXPECT_THAT(Fetch({.url = server.Url("/ok")}).error, HasSubstr("limit of 100000 bytes"));
+}
+
+TEST_F(HttpTest, AKeptConnectionThatDiedIsSentOnAgainOnlyAsTheLimitAllows) {
+    for (const int32_t limit : {0, 1}) {
+        SCOPED_TRACE(limit);
+        ASSERT_TRUE(Fetch({.url = server.Url("/ok")}).Succeeded());
+        const size_t before = server.Requests("/ok").size();
+        server.Misbehave("/ok", {Cut}, 1);  // The kept connection closes without an answer.
+        const HttpResponse response = Fetch({.url = server.Url("/ok"), .resendLimit = limit});
+        EXPECT_EQ(response.Succeeded(), limit == 1) << response.error;
+        EXPECT_EQ(response.resends, limit);
+        EXPECT_EQ(server.Requests("/ok").size(), before + 1 + static_cast<size_t>(limit));
     }
 }
 

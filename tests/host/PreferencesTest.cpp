@@ -43,6 +43,13 @@ TEST_F(PreferencesTest, AKillDuringAWriteLeavesTheOldFileOrTheNew) {
     EXPECT_EQ(Preferences::GetString("text").substr(100'000), std::to_string(Preferences::GetInt("round")));
     EXPECT_EQ(Preferences::GetFloat("float"), 0.1F);
     EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+
+    // What the kill left of a write beside the file goes with the next one.
+    folder.Write(std::string(File) + ".99999.tmp", "left");
+    Preferences::SetInt("after", 1);
+    Preferences::Save();
+    for (const auto& entry : std::filesystem::directory_iterator((folder / File).parent_path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithOneLine) {

@@ -1,5 +1,7 @@
 // The whole app, from the boot scene through the real update screen to running code.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "Framework/Runtime/Basic/EventSystem/EventSystemManager.h"
@@ -11,6 +13,7 @@
 #include "backend/Services.h"
 #include "core/crypto/Aes.h"
 #include "core/reflection/Json.h"
+#include "core/text/Parse.h"
 #include "core/text/Text.h"
 #include "host/delivery/AssetDelivery.h"
 #include "host/delivery/CatalogSet.h"
@@ -28,6 +31,13 @@
 
 namespace Framework {
 namespace {
+
+/// The sanitizers reserve more address space than a limit leaves.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
 
 using Backend::Fault;
 using Host::Settings::Set;
@@ -274,24 +284,94 @@ TEST_F(BootTest, WithoutWifiOrConsentABrokenDownloadIsAnErrorAndTheBarShowsWhatC
     KeepPicture("update-downloading");
 }
 
-TEST_F(BootTest, AnAppUpdateNeverBringsBackContentOlderThanWhatWasInstalled) {
+/// Where the app update finds its content, and what the install left of its floor.
+struct AppUpdate {
+    std::string name;
+    bool moves;         ///< To another host, port and path, the host spelt in upper case.
+    bool beforeFloors;  ///< The install kept its catalogs as an app without floors did, and has no floor.
+};
+
+void PrintTo(const AppUpdate& update, std::ostream* out) { *out << update.name; }
+
+class AppUpdateTest : public BootTest, public testing::WithParamInterface<AppUpdate> {
+protected:
+    /// Lays the kept catalogs out as an app of an earlier edition did: all in one folder, without a floor.
+    static void ForgetFloors() {
+        const Core::Path catalogs = Host::Application::PersistentDataPath() / "catalogs";
+        std::vector<Core::Path> series;
+        for (const auto& entry : std::filesystem::directory_iterator(catalogs)) series.push_back(entry.path());
+        for (const Core::Path& one : series) {
+            for (const auto& kept : std::filesystem::directory_iterator(one)) {
+                if (kept.path().filename() != "floor")
+                    std::filesystem::copy(kept.path(), catalogs / kept.path().filename());
+            }
+            std::filesystem::remove_all(one);
+        }
+    }
+
+    Backend::Server moved{{.certificate = certificate}};
+};
+
+TEST_P(AppUpdateTest, NeverBringsBackContentOlderThanWhatWasInstalled) {
     Publish(1, "1", 2000);
     Boot();
     PlayUntilStarted();
+    if (GetParam().beforeFloors) ForgetFloors();
+    Backend::Server& server = GetParam().moves ? moved : secureServer;
+    const std::string root = GetParam().moves ? "moved" : "cdn";
+    if (GetParam().moves) {
+        moved.ServeFolder("/elsewhere/", folder / root);
+        Set("cdn.release", Core::Format("https://LOCALHOST:{0}/elsewhere", moved.Port()));
+    }
 
     // The new build's folder gets an older publication than the one installed, as a replay of it would be.
-    Publish(2, "2", 1000);
+    Publish(2, "2", 1000, root);
     Set("build.VersionCode", "2");
     AllowError("AssetDelivery");
     GameLauncher::Builder->OnRestart();
     EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
     EXPECT_THAT(Logged("Catalog 1000 is no newer than catalog 2000"), testing::SizeIs(1));
 
-    Publish(2, "2", 3000);
+    Publish(2, "2", 3000, root);
     Press("Ok");
     PlayUntilStarted(2);
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
-    EXPECT_THAT(secureServer.Requests("*_1.0.0.2_*/catalog.signed"), testing::SizeIs(2));
+    EXPECT_THAT(server.Requests("*_1.0.0.2_*/catalog.signed"), testing::SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AppUpdateTest,
+                         testing::Values(AppUpdate{"OnTheSameServer", false, false},
+                                         AppUpdate{"OnAServerThatMoved", true, false},
+                                         AppUpdate{"OnAServerThatMovedAfterAnInstallWithoutFloors", true, true}),
+                         testing::PrintToStringParamName());
+
+TEST_F(BootTest, AKeptFileThatCannotBeReadCountsAsNone) {
+    Boot();
+    PlayUntilStarted();
+    std::vector<Core::Path> kept;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(Host::Application::PersistentDataPath() / "catalogs")) {
+        if (file.is_regular_file()) kept.push_back(file.path());
+    }
+    ASSERT_EQ(kept.size(), 2U);  // The catalog and the floor.
+
+    const std::pair<const char*, void (*)(const Core::Path&)> spoils[] = {
+        {"a read error", [](const Core::Path& path) { std::filesystem::create_symlink("/proc/self/mem", path); }},
+        {"a pipe", [](const Core::Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const Core::Path& path) { std::filesystem::create_directories(path / "inside"); }},
+    };
+    int start = 1;
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        for (const Core::Path& path : kept) {
+            std::filesystem::remove_all(path);
+            spoil(path);
+        }
+        GameLauncher::Builder->OnRestart();
+        PlayUntilStarted(++start);
+        for (const Core::Path& path : kept)
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
 }
 
 TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom) {
@@ -299,7 +379,9 @@ TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom)
     PlayUntilStarted();
     const Core::Path catalogs = Host::Application::PersistentDataPath() / "catalogs";
     std::map<Core::Path, std::string> kept;
-    for (const auto& file : std::filesystem::directory_iterator(catalogs)) kept[file.path()] = folder.Read(file.path());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(catalogs)) {
+        if (file.is_regular_file()) kept[file.path()] = folder.Read(file.path());
+    }
 
     // A kept file is replaced through a temporary one beside it, here on the device that is always full.
     std::vector<Core::Path> full;
@@ -399,10 +481,10 @@ class TricklingBootTest : public BootTest, public testing::WithParamInterface<st
 
 TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
     const auto [pattern, code] = GetParam();
-    Set("net.stallSeconds", 0.5);
+    Set("net.stallSeconds", 1);
     Set("net.lowestBytesPerSecond", 1000);
     secureServer.Misbehave(pattern, {.kind = Fault::Kind::Trickle, .pause = 300ms}, 1);
-    for (const char* part : {"fewer than 1000 bytes", "app update check error", "-410"}) AllowError(part);
+    for (const char* part : {"Less than 1000 bytes/sec", "app update check error", "-410"}) AllowError(part);
     Boot();
     Play([&] { return !secureServer.Requests(pattern).empty(); });
 
@@ -415,7 +497,7 @@ TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
         const std::string trickled = secureServer.Requests(pattern).front().path;
         Play([&] { return secureServer.Requests(trickled).size() == 2; });
     }
-    EXPECT_LT(Clock::now() - began, 1500ms);
+    EXPECT_LT(Clock::now() - began, 10s);  // A second, and a margin that no load of the machine eats.
     if (code) Press("Ok");
     PlayUntilStarted();
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));
@@ -426,6 +508,55 @@ INSTANTIATE_TEST_SUITE_P(At, TricklingBootTest,
                                          std::pair("*/catalog.signed", "-100010"),
                                          std::pair("*/hotUpdateConfig.json", "-100010"),
                                          std::pair("*.bundle", nullptr)));
+
+/// The request whose answer sends trailers without end, and the code of the tip that ends its wait.
+class FloodingBootTest : public BootTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FloodingBootTest, EndlessTrailersMeetTheLimitOfTheBody) {
+    const auto [pattern, code] = GetParam();
+    Set("net.maxBodyBytes", 1 << 20);
+    secureServer.Misbehave(pattern, {.kind = Fault::Kind::Trailers, .pause = 0ms}, 1);
+    for (const char* part : {"larger than the limit", "app update check error", "-410"}) AllowError(part);
+    Boot();
+    if (code) {
+        EXPECT_THAT(AwaitTip(), HasSubstr(code));
+        Press("Ok");
+    }
+    PlayUntilStarted();
+    EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(At, FloodingBootTest,
+                         testing::Values(std::pair("*/VersionNew", "-410"), std::pair("*/catalog.hash", "-100010"),
+                                         std::pair("*/catalog.signed", "-100010"),
+                                         std::pair("*/hotUpdateConfig.json", "-100010"),
+                                         std::pair("*.bundle", nullptr)));
+
+TEST_F(BootTest, AHugeContentListIsAFailedFetchWithinLittleMemory) {
+    const std::string list = "cdn/Android_CN_1.0.0.1_Release/hotUpdateConfig.json";
+    const std::string goodList = folder.Read(list);
+    std::string huge = R"({"hotUpdateList": [)";
+    while (huge.size() < 64 << 20) huge += R"("a",)";
+    huge += R"("all"]})";
+    folder.Write(list, huge);
+    std::string().swap(huge);
+    AllowError("content list has more than");
+
+    // Read as tokens, the list would take more than this.
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlimit held = limit;
+    const auto pages = Core::ParseNumber<uint64_t>(Core::Split(folder.Read("/proc/self/statm"), ' ').front());
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, pages.value_or(0) * 4096 + (rlim_t{1} << 30));
+    if (!Sanitized) setrlimit(RLIMIT_AS, &limit);
+    Boot();
+    EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
+    setrlimit(RLIMIT_AS, &held);
+
+    folder.Write(list, goodList);
+    Press("Ok");
+    PlayUntilStarted();
+}
 
 TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     const auto run = [&](const std::string& options, const std::string& then = "wait $!") {

@@ -200,6 +200,22 @@ TEST_P(HostileServerTest, FailsWithNothingRunAndTheEarlierContentIntact) {
 
 INSTANTIATE_TEST_SUITE_P(, HostileServerTest, testing::ValuesIn(Hostilities), testing::PrintToStringParamName());
 
+TEST_F(DownloadTest, ACatalogInUpperCaseDigitsIsTakenAndAskedForOnlyOnce) {
+    Publish();
+    for (Host::CatalogBundle& bundle : catalog.bundles) bundle.sha256 = Core::ToUpper(bundle.sha256);
+    std::string file(Core::AsText(catalog.Write(game.keys.privateKey)));
+    const size_t line = file.find('\n');
+    file.replace(0, line, Core::ToUpper(file.substr(0, line)));
+    Core::ReplaceFile(published / ContentCatalog::FileName, Core::AsBytes(file));
+    Core::ReplaceFile(published / ContentCatalog::HashFileName,
+                      Core::AsBytes(Core::ToUpper(Host::HashOf(Core::AsBytes(file)))));
+
+    ASSERT_EQ(Update(), "");
+    EXPECT_EQ(Core::AsText(Load("texts/hello.txt")), "Hello");
+    EXPECT_EQ(Update(), "");
+    EXPECT_EQ(secureServer.Requests("*/catalog.signed").size(), 1U);
+}
+
 TEST_F(DownloadTest, ABrokenTransferResumesAndCountsOnlyWhatIsLeft) {
     const Core::Bytes large = BreakOffALargeDownload();
     const int64_t missing = Missing();

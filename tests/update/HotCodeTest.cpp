@@ -6,6 +6,7 @@ namespace Framework {
 namespace {
 
 using Host::CodeRuntime::AssetKeyOf;
+using Host::CodeRuntime::InterfaceVersion;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -52,7 +53,16 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         {"Zavuzizu2", {}, "load fail!!!" + AssetKeyOf("Zavuzizu2"), {}},
         {"ZarUriDevaza", {}, "load fail!!!" + AssetKeyOf("ZarUriDevaza"), {"hub"}},
         {"HotFix", {}, "load fail!!!" + AssetKeyOf("HotFix"), {"hub"}},
-        {"ZarUriDevaza", sealed("TestOutdated"), "undefined symbol: velko_interface_0", {"hub"}},
+        {"ZarUriDevaza",
+         sealed("TestOutdated"),
+         Core::Format("built against interface {0}, does not load into interface {1}: ", InterfaceVersion - 1,
+                      InterfaceVersion),
+         {"hub"}},
+        {"ZarUriDevaza",
+         sealed("TestNeedsAbsent"),
+         "libTestAbsent.so: cannot open shared object file",
+         {"hub"},
+         "It needs a library that the app does not have."},
         {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {"hub"}},
         {"HotFix", plain("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}, Undecryptable("HotFix")},
         {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"hub", "battle", "battle"}},
@@ -83,7 +93,7 @@ TEST_F(HotCodeTest, TheInterfaceVersionIsTheOneSymbolThatAModuleLeavesToTheLibra
         std::optional<int32_t> version;
     } cases[] = {
         {main, Host::CodeRuntime::InterfaceVersion},
-        {Core::ReadFile(Built("TestOutdated")), 0},
+        {Core::ReadFile(Built("TestOutdated")), InterfaceVersion - 1},
         {mentions, std::nullopt},
         {Core::Bytes(main.begin(), main.begin() + 64), std::nullopt},
         {Core::Bytes(main.begin(), main.end() - 4096), std::nullopt},  // The section headers come last.
@@ -102,9 +112,9 @@ TEST_F(HotCodeTest, MetadataOfAnotherInterfaceStopsTheLoadingAndOtherMisfitsAreO
     for (const char* line : {"ret:UnknownModule", "ret:BadImage"}) EXPECT_EQ(Logged(line).size(), 1U) << line;
     ShutDown();
 
-    set("Framework", R"({"module": "Framework", "interfaceVersion": 0})");
+    set("Framework", R"({"module": "Framework", "interfaceVersion": )" + std::to_string(InterfaceVersion - 1) + "}");
     game.Package();
-    ExpectError("Framework.dll was built for another interface than 1.");
+    ExpectError(Core::Format("Framework.dll was built for another interface than {0}.", InterfaceVersion));
     EXPECT_FALSE(Start());
     EXPECT_EQ(Logged("RegisterModuleMetadata:Framework.dll. mode:SuperSet ret:InterfaceMismatch").size(), 1U);
     EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "shut down"));

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 
 #include "UpdateFixture.h"
@@ -100,6 +101,22 @@ TEST_F(PackTest, ADeploymentThatCouldNotStartTheGameIsRefusedWithWhatItLacks) {
         EXPECT_THAT(said, HasSubstr("built/HotFix.so: " + named));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+TEST_F(PackTest, AClockThatIsBehindStillNumbersTheCatalogAboveTheLastOneAndSaysSo) {
+    const int64_t now =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
+    Pack::Publisher onTime(game.keys, [&] { return now; });
+    const auto first = onTime.WriteRelease(game.content, {"Store", "1.0", "1"}, folder / "out");
+    EXPECT_EQ(first.number, now);
+
+    // The next version of the app, published from a machine whose clock is a day behind.
+    game.content.Set("texts/hello.txt", Core::ToBytes("Hello again"));
+    Pack::Publisher behind(game.keys, [&] { return now - 86'400; });
+    const auto second = behind.WriteRelease(game.content, {"Store", "1.1", "2"}, folder / "out");
+    EXPECT_EQ(second.number, now + 1);
+    EXPECT_THAT(behind.Warnings(), testing::ElementsAre(HasSubstr("Is the clock behind?")));
+    EXPECT_THAT(onTime.Warnings(), testing::IsEmpty());
 }
 
 }  // namespace

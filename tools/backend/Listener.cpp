@@ -188,7 +188,7 @@ private:
         m_keepAlive = message.keep_alive() && m_response.announcesLength;
         m_position = 0;
         m_end = request.method == "HEAD" ? 0 : size;
-        if (m_response.fault && !Trickles()) {
+        if (m_response.fault && !Trickles() && !Floods()) {
             if (!m_response.fault->after) return Finish();
             m_end = std::min(m_end, *m_response.fault->after);
         }
@@ -196,9 +196,12 @@ private:
             m_file = std::ifstream(m_response.file->path, std::ios::binary);
             m_file.seekg(static_cast<std::streamoff>(m_response.file->offset));
         }
+        if (Floods()) return SendTrailers(size);
         m_chunk = HeadOf(m_response, size);
         Write();
     }
+
+    [[nodiscard]] bool Floods() const { return m_response.fault && m_response.fault->kind == Fault::Kind::Trailers; }
 
     [[nodiscard]] bool Trickles() const { return m_response.fault && m_response.fault->kind == Fault::Kind::Trickle; }
 
@@ -216,6 +219,33 @@ private:
                                   if (!waited && LoadChunk()) Write();
                               });
                           });
+    }
+
+    /// The whole body as one chunk, and then the fault's trailer lines.
+    void SendTrailers(uint64_t size) {
+        std::string body = m_response.body;
+        if (m_response.file) {
+            body.resize(size);
+            m_file.read(body.data(), static_cast<std::streamsize>(size));
+        }
+        Response head = m_response;
+        head.headers.emplace_back("Transfer-Encoding", "chunked");
+        head.announcesLength = false;
+        m_keepAlive = false;
+        m_chunk = HeadOf(head, size) + (size ? Core::ToText(size, "x") + "\r\n" + body + "\r\n" : "") + "0\r\n";
+        WriteTrailers(m_response.fault->after.value_or(UINT64_MAX));
+    }
+
+    void WriteTrailers(uint64_t left) {
+        asio::async_write(
+            m_stream, asio::buffer(m_chunk), [this, left, pin = this->shared_from_this()](Failure failure, size_t) {
+                if (failure || m_chunk == "\r\n") return;
+                m_chunk = left == 0 ? "\r\n" : Core::Format("X-Trailer-{0}: {1}\r\n", left, std::string(1000, 'x'));
+                m_pause.expires_after(m_response.fault->pause);
+                m_pause.async_wait([this, left, pin](Failure waited) {
+                    if (!waited) WriteTrailers(left == 0 ? 0 : left - 1);
+                });
+            });
     }
 
     bool LoadChunk() {

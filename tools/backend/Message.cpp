@@ -24,15 +24,16 @@ std::optional<std::string> Request::Query(std::string_view key) const {
 }
 
 std::optional<Fault> Fault::Parse(std::string_view text) {
-    constexpr std::pair<std::string_view, Kind> kinds[] = {{"stall", Kind::Stall},     {"cut", Kind::Cut},
-                                                           {"reset", Kind::Reset},     {"short", Kind::Short},
-                                                           {"garbage", Kind::Garbage}, {"trickle", Kind::Trickle}};
+    constexpr std::pair<std::string_view, Kind> kinds[] = {
+        {"stall", Kind::Stall},     {"cut", Kind::Cut},         {"reset", Kind::Reset},      {"short", Kind::Short},
+        {"garbage", Kind::Garbage}, {"trickle", Kind::Trickle}, {"trailers", Kind::Trailers}};
     const size_t slash = text.find('/');
     const size_t at = text.find('@');
     const auto kind =
         std::ranges::find(kinds, text.substr(0, std::min(at, slash)), &std::pair<std::string_view, Kind>::first);
     if (kind == std::end(kinds) ||
-        (slash != text.npos && (kind->second != Kind::Trickle || (at != text.npos && at > slash))))
+        (slash != text.npos &&
+         ((kind->second != Kind::Trickle && kind->second != Kind::Trailers) || (at != text.npos && at > slash))))
         return std::nullopt;
     Fault fault{.kind = kind->second};
     if (slash != text.npos) {

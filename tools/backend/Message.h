@@ -37,9 +37,11 @@ struct Fault {
         Stall,  ///< Says nothing more, and keeps the connection open.
         Cut,    ///< Closes the connection.
         Reset,
-        Short,    ///< Announces and sends only the first `after` bytes of the body (0 without), as if that were all.
-        Garbage,  ///< Answers 200 with as many bytes of noise as the body holds (16 for an empty one).
-        Trickle,  ///< Sends the head, the first `after` bytes of the body (0 without), then one byte every `pause`.
+        Short,     ///< Announces and sends only the first `after` bytes of the body (0 without), as if that were all.
+        Garbage,   ///< Answers 200 with as many bytes of noise as the body holds (16 for an empty one).
+        Trickle,   ///< Sends the head, the first `after` bytes of the body (0 without), then one byte every `pause`.
+        Trailers,  ///< Sends the body as one chunk, then `after` trailer lines of 1 KB (without end when none), one
+                   ///< every `pause`.
     };
 
     Kind kind = Kind::Stall;

@@ -39,23 +39,37 @@ void Validate(const Release& release, const Content& content) {
     }
 }
 
-int64_t SecondsNow() {
+}  // namespace
+
+int64_t Publisher::SystemClock() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
 
-}  // namespace
+Publisher::Publisher(Keys keys, Clock clock) : m_keys(std::move(keys)), m_clock(std::move(clock)) {}
 
 std::string Release::ContentFolder() const {
     return Core::Format("{0}_{1}.{2}_{3}", channel, version, versionCode, KindOf(*this));
 }
 
-ContentCatalog Publisher::WriteContent(const Content& content, const Core::Path& folder) {
+ContentCatalog Publisher::WriteContent(const Content& content, const Core::Path& folder, int64_t last) {
     const auto earlier = ReadCatalog(folder / ContentCatalog::FileName);
     ContentCatalog catalog =
         content.Build([&](const std::string& name, Core::ByteView bytes) { Write(folder / name, bytes); });
 
     const bool unchanged = earlier && earlier->bundles == catalog.bundles && earlier->assets == catalog.assets;
-    catalog.number = unchanged ? earlier->number : std::max(SecondsNow(), earlier ? earlier->number + 1 : 1);
+    if (earlier) last = std::max(last, earlier->number);
+    const int64_t now = m_clock();
+    if (unchanged) {
+        catalog.number = earlier->number;
+    } else if (now > last) {
+        catalog.number = now;
+    } else {
+        catalog.number = last + 1;
+        m_warnings.push_back(
+            Core::Format("The clock ({0}) is not past the last catalog ({1}), so the catalog is "
+                         "numbered {2}. Is the clock behind?",
+                         now, last, catalog.number));
+    }
     const Core::Bytes file = catalog.Write(m_keys.privateKey);
     Write(folder / ContentCatalog::FileName, file);
     Write(folder / ContentCatalog::HashFileName, Core::AsBytes(Host::HashOf(file)));
@@ -65,7 +79,13 @@ ContentCatalog Publisher::WriteContent(const Content& content, const Core::Path&
 ContentCatalog Publisher::WriteRelease(const Content& content, const Release& release, const Core::Path& root) {
     Validate(release, content);
     const Core::Path folder = root / release.ContentFolder();
-    ContentCatalog catalog = WriteContent(content, folder);
+    int64_t last = 0;
+    std::error_code ignored;
+    for (const auto& other : std::filesystem::directory_iterator(root, ignored)) {
+        if (const auto catalog = ReadCatalog(other.path() / ContentCatalog::FileName))
+            last = std::max(last, catalog->number);
+    }
+    ContentCatalog catalog = WriteContent(content, folder, last);
 
     const Core::Value::List keys(release.hotUpdateList.begin(), release.hotUpdateList.end());
     Write(folder / "hotUpdateConfig.json", Core::AsBytes(Core::Json::Write(Core::Value::Map{{"hotUpdateList", keys}})));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,17 +32,24 @@ public:
         bool changed = false;  ///< Otherwise it was there already, and has not been touched.
     };
 
-    explicit Publisher(Keys keys) : m_keys(std::move(keys)) {}
+    /// The seconds since 1970, which number the catalogs.
+    using Clock = std::function<int64_t()>;
+
+    explicit Publisher(Keys keys, Clock clock = SystemClock);
 
     /// The bundles, the catalog and its hash. Earlier bundles stay, for players who are in the middle of a download.
     ///
-    /// A changed catalog is numbered with the time in seconds, and at least one above the one that it replaces: it
-    /// counts as newer even when it is made in an empty folder.
-    Host::ContentCatalog WriteContent(const Content& content, const Core::Path& folder);
+    /// A changed catalog is numbered with the time in seconds, and at least one above the one that it replaces and
+    /// than `last`: it counts as newer even when it is made in an empty folder, or by a clock that is behind.
+    Host::ContentCatalog WriteContent(const Content& content, const Core::Path& folder, int64_t last = 0);
 
     /// The content in the release's folder below `root`, then "hotUpdateConfig.json", and last "VersionNew", unless
-    /// that names a later version already.
+    /// that names a later version already. Its catalog is numbered above every catalog below `root`, since a player
+    /// who updates the app takes none below the last one that it installed from any version's folder.
     Host::ContentCatalog WriteRelease(const Content& content, const Release& release, const Core::Path& root);
+
+    /// What the publisher should know, such as a clock that is behind.
+    [[nodiscard]] const std::vector<std::string>& Warnings() const { return m_warnings; }
 
     /// Puts published content into a resource folder of the app, in place of what was packaged there.
     void Package(const Host::ContentCatalog& catalog, const Core::Path& from, const Core::Path& resourceFolder);
@@ -52,8 +60,12 @@ private:
     void Write(const Core::Path& file, Core::ByteView bytes);
     [[nodiscard]] std::optional<Host::ContentCatalog> ReadCatalog(const Core::Path& file) const;
 
+    static int64_t SystemClock();
+
     Keys m_keys;
+    Clock m_clock;
     std::vector<Written> m_report;
+    std::vector<std::string> m_warnings;
 };
 
 }  // namespace Pack

@@ -113,6 +113,7 @@ void Publish(const CommandLine& options) {
         publisher.Package(catalog, root / release.ContentFolder(), folder);
     }
 
+    for (const std::string& warning : publisher.Warnings()) fmt::print(stderr, "velko-pack: {}\n", warning);
     for (const auto& [file, size, changed] : publisher.Report()) {
         if (changed) fmt::print("wrote {} ({} bytes)\n", file.string(), size);
     }

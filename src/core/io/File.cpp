@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/text/Format.h"
@@ -25,14 +28,51 @@ auto Checked(std::string_view verb, const Path& path, Call call) {
 }
 
 int FlagsFor(File::Mode mode) {
-    if (mode == File::Mode::Read) return O_RDONLY;
+    if (mode == File::Mode::Read) return O_RDONLY | O_NONBLOCK;
     return O_WRONLY | O_CREAT | (mode == File::Mode::Append ? O_APPEND : O_TRUNC);
+}
+
+/// The temporary files that replacements of this process are writing.
+struct Temporaries {
+    std::mutex lock;
+    std::set<Path> live;
+};
+
+Temporaries& Live() {
+    static auto& temporaries = *new Temporaries;
+    return temporaries;
 }
 
 /// Unique within the process, so that overlapping replacements of one file never share their bytes.
 Path TemporaryFor(const Path& target) {
     static std::atomic<uint32_t> last = 0;
-    return Format("{0}.{1}.tmp", target, ++last);
+    Path temporary = Format("{0}.{1}.tmp", target, ++last);
+    const std::scoped_lock lock(Live().lock);
+    Live().live.insert(temporary);
+    return temporary;
+}
+
+void Forget(const Path& temporary) {
+    const std::scoped_lock lock(Live().lock);
+    Live().live.erase(temporary);
+}
+
+/// What a kill left of replacements of the file, whose numbers this process may never reach.
+void RemoveLeftovers(const Path& target) {
+    const std::string stem = target.filename().string() + ".";
+    std::error_code failure;
+    const std::scoped_lock lock(Live().lock);
+    for (auto entry =
+             std::filesystem::directory_iterator(target.has_parent_path() ? target.parent_path() : ".", failure);
+         !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(stem) || !name.ends_with(".tmp") || Live().live.contains(entry->path())) continue;
+        const std::string_view number = std::string_view(name).substr(stem.size(), name.size() - stem.size() - 4);
+        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -57,6 +97,12 @@ File::~File() {
 size_t File::Read(std::span<uint8_t> buffer) {
     return static_cast<size_t>(
         Checked("read", m_path, [&] { return read(m_descriptor, buffer.data(), buffer.size()); }));
+}
+
+std::optional<uint64_t> File::RegularSize() const {
+    struct stat status{};
+    if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(status.st_size);
 }
 
 void File::Write(ByteView bytes) {
@@ -84,29 +130,38 @@ FileReplacement::FileReplacement(Path target)
     : m_target(std::move(target)), m_temporary(TemporaryFor(m_target)), m_file(m_temporary, File::Mode::Truncate) {}
 
 FileReplacement::~FileReplacement() {
-    if (!m_temporary.empty()) unlink(m_temporary.c_str());
+    if (m_temporary.empty()) return;
+    unlink(m_temporary.c_str());
+    Forget(m_temporary);
 }
 
 void FileReplacement::Commit() {
     m_file.Sync();
     RenameFile(m_temporary, m_target);
-    m_temporary.clear();
+    Forget(std::exchange(m_temporary, {}));
+    RemoveLeftovers(m_target);
 }
 
-std::optional<Bytes> TryReadFile(const Path& path) {
+std::optional<Bytes> TryReadFile(const Path& path, uint64_t limit) {
     std::error_code ignored;
     if (std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found) return std::nullopt;
-    return ReadFile(path);
+    return ReadFile(path, limit);
 }
 
-Bytes ReadFile(const Path& path) {
+Bytes ReadFile(const Path& path, uint64_t limit) {
     File file(path, File::Mode::Read);
-    std::error_code unknown;
-    const uintmax_t size = std::filesystem::file_size(path, unknown);
-    Bytes content((unknown ? 0 : size) + 1);
+    const auto size = file.RegularSize();
+    if (!size) throw IoError(Format("Could not read \"{0}\": it is no regular file.", path));
+    const auto check = [&](uint64_t read) {
+        if (read > limit) throw IoError(Format("Could not read \"{0}\": it has more than {1} bytes.", path, limit));
+    };
+    check(*size);
+    Bytes content(*size + 1);  // Its size may have changed, and a file of the system's tells none.
     size_t filled = 0;
     while (const size_t count = file.Read(std::span(content).subspan(filled))) {
-        if ((filled += count) == content.size()) content.resize(filled * 2 + 4096);
+        check(filled += count);
+        if (filled == content.size())
+            content.resize(std::min<uint64_t>(filled * 2 + 4096, limit == UINT64_MAX ? limit : limit + 1));
     }
     content.resize(filled);
     return content;

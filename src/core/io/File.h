@@ -21,7 +21,7 @@ class File {
 public:
     enum class Mode { Read, Truncate, Append };
 
-    /// The two modes that write create a missing file.
+    /// The two modes that write create a missing file. Opening a pipe to read does not wait for a writer.
     File(Path path, Mode mode);
     File(File&& other) noexcept;
     File& operator=(File&&) = delete;
@@ -38,13 +38,17 @@ public:
     /// Returns once what was written is on the disk.
     void Sync();
 
+    /// The size of a regular file; none for a folder, a device or a pipe.
+    [[nodiscard]] std::optional<uint64_t> RegularSize() const;
+
 private:
     Path m_path;
     int m_descriptor;
 };
 
 /// New content for a file, which takes its place whole or not at all, also when the process is killed. It is written
-/// beside the target, and removed unless committed.
+/// beside the target as "NAME.N.tmp", and removed unless committed; a commit also removes what a kill left of earlier
+/// ones.
 class FileReplacement {
 public:
     explicit FileReplacement(Path target);
@@ -59,9 +63,10 @@ private:
     File m_file;
 };
 
-/// None when there is no such file.
-[[nodiscard]] std::optional<Bytes> TryReadFile(const Path& path);
-[[nodiscard]] Bytes ReadFile(const Path& path);
+/// None when there is no such file. Only a regular file is read: a folder, a device or a pipe is an error, and never
+/// waited for. So is a file of more than `limit` bytes, which is not read beyond it.
+[[nodiscard]] std::optional<Bytes> TryReadFile(const Path& path, uint64_t limit = UINT64_MAX);
+[[nodiscard]] Bytes ReadFile(const Path& path, uint64_t limit = UINT64_MAX);
 
 /// Writes through a `FileReplacement`. The folder must exist.
 void ReplaceFile(const Path& path, ByteView content);

@@ -13,6 +13,7 @@
 #include "core/io/File.h"
 #include "core/reflection/Json.h"
 #include "core/text/Parse.h"
+#include "core/text/Text.h"
 
 extern "C" const int VELKO_INTERFACE_SYMBOL = VELKO_INTERFACE_VERSION;
 
@@ -104,8 +105,15 @@ const Core::Module& LoadModule(std::string name, Core::ByteView image) {
     try {
         return Core::Module::Load(name, [&] { LoadFromMemory(name, image); });
     } catch (const Core::Error& failure) {
-        throw CodeError(Core::Format("\"{0}\", built against interface {1}, does not load into interface {2}: {3}",
-                                     name, version, InterfaceVersion, failure.what()));
+        const std::string_view reason = failure.what();
+        if (*version != InterfaceVersion) {
+            throw CodeError(Core::Format("\"{0}\", built against interface {1}, does not load into interface {2}: {3}",
+                                         name, version, InterfaceVersion, reason));
+        }
+        const bool lacksLibrary = Core::Contains(reason, "cannot open shared object file");
+        throw CodeError(Core::Format("\"{0}\" does not load: {1}\n{2}", name, reason,
+                                     lacksLibrary ? "It needs a library that the app does not have."
+                                                  : "It fits this interface, but the loader refuses it."));
     }
 }
 

@@ -71,7 +71,7 @@ Routine CheckCatalogs(OperationPtr operation) {
         co_await Fetch(HashLocation(catalog), LargestHashFile, &file);
         const std::string_view hash = Core::Trim(Core::AsText(file));
         if (!IsHash(hash)) throw DeliveryError("What the server gave is no hash of a catalog.");
-        if (hash != catalog.hash) changed.push_back(catalog.locator->Id());
+        if (Core::ToLower(hash) != catalog.hash) changed.push_back(catalog.locator->Id());
     }
     operation->result = std::move(changed);
 }

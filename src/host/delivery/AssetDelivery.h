@@ -55,9 +55,10 @@ public:
     /// The address of the published folder that holds the main catalog. Without one there is only packaged content.
     ///
     /// The folders of one series (such as one channel's folders for each version of the app) share one floor: a
-    /// catalog is taken from any of them only with a higher number than every catalog taken from the series before.
-    /// The series is an address too, which the rewriting reaches as it reaches a catalog's; by default it is the
-    /// folder alone.
+    /// catalog is taken from any of them only with a higher number than every catalog taken from the series before,
+    /// and than the packaged one. The series is a name, in which no address has a part, so that a server that moves
+    /// keeps the floor; while the rewriting moves the main catalog, it has a floor of its own. Without a name the
+    /// series is the folder alone.
     static void SetRemoteFolder(std::string address, std::string series = {});
 
     /// The folder of the packaged content, within a resource folder of the app.

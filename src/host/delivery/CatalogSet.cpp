@@ -10,16 +10,14 @@
 #include "host/system/Settings.h"
 
 namespace Host {
+
+VELKO_RECORD(CatalogSet::Floor, number, sha256)
+
 namespace {
 
 std::string NameFor(const std::string& text) { return HashOf(Core::AsBytes(text)).substr(0, 16); }
 
-/// The newest catalog that was taken from a series of folders. Its hash lets the same one be taken again.
-struct Floor {
-    int64_t number = 0;
-    std::string sha256;
-};
-VELKO_RECORD(Floor, number, sha256)
+using Floor = CatalogSet::Floor;
 
 std::optional<Core::Path> Packaged(std::string_view name) {
     return Resources::Locate(Core::Format("{0}/{1}", AssetDelivery::BundledAssetsSubFolder(), name));
@@ -64,39 +62,56 @@ CatalogSet::Entry ReadEntry(const std::string& id, const Location& source, Core:
     return entry;
 }
 
-/// A kept catalog that is damaged counts as none: the next update brings another.
-std::optional<CatalogSet::Entry> ReadKept(const std::string& id, const Location& source, const Core::Path& path) {
+Core::Path CatalogsFolder() { return Application::PersistentDataPath() / "catalogs"; }
+
+/// A series' folder holds its floor and the catalog kept for each address.
+Core::Path FloorPath(const std::string& series) { return CatalogsFolder() / series / "floor"; }
+
+/// A kept catalog or floor that is damaged, cannot be read, or is no regular file counts as none: the next update
+/// brings another. Both are written only by replacing them whole.
+template <class Read>
+auto ReadKeptFile(const Core::Path& path, Read read) -> std::optional<decltype(read(Core::Bytes()))> {
     try {
-        if (const auto file = Core::TryReadFile(path)) return ReadEntry(id, source, *file);
-    } catch (const DeliveryError& failure) {
+        if (const auto file = Core::TryReadFile(path, ContentCatalog::LargestFile)) return read(*file);
+    } catch (const Core::Error& failure) {
         Core::Console::Warning(Core::Format("AssetDelivery: \"{0}\" is ignored. {1}", path, failure.what()));
     }
     return std::nullopt;
 }
 
-/// A damaged floor counts as none, as a damaged kept catalog does; both are written only by replacing them whole.
-Floor ReadFloor(const Core::Path& path) {
-    try {
-        if (const auto file = Core::TryReadFile(path)) return Core::Json::Deserialize<Floor>(Core::AsText(*file));
-    } catch (const Core::Error& failure) {
-        Core::Console::Warning(Core::Format("AssetDelivery: \"{0}\" is ignored. {1}", path, failure.what()));
-    }
-    return {};
+std::optional<CatalogSet::Entry> ReadKept(const std::string& id, const Location& source, const Core::Path& path) {
+    return ReadKeptFile(path, [&](const Core::Bytes& file) { return ReadEntry(id, source, file); });
 }
 
-void RaiseFloor(const Core::Path& path, const CatalogSet::Entry& taken) {
-    if (ReadFloor(path).number >= taken.number) return;
-    Core::ReplaceFile(path, Core::AsBytes(Core::Json::Serialize(Floor{taken.number, taken.hash})));
+std::optional<Floor> ReadFloor(const Core::Path& path) {
+    return ReadKeptFile(path,
+                        [](const Core::Bytes& file) { return Core::Json::Deserialize<Floor>(Core::AsText(file)); });
 }
 
-void RefuseStepBack(const Floor& held, const CatalogSet::Entry& offered) {
-    if (offered.number > held.number || offered.hash == held.sha256) return;
-    throw DeliveryError(
-        Core::Format("Catalog {0} is no newer than catalog {1}, which was taken before.", offered.number, held.number));
+/// What a kept catalog sets a floor to.
+std::optional<Floor> FloorOfKept(const Core::Path& path) {
+    return ReadKeptFile(path, [](const Core::Bytes& file) {
+        return Floor{ContentCatalog::Read(file, PublicKey()).number, HashOf(file)};
+    });
 }
 
-void RefuseStepBack(const CatalogSet::Entry& held, const CatalogSet::Entry& offered) {
-    RefuseStepBack({held.number, held.hash}, offered);
+void Raise(Floor& floor, const std::optional<Floor>& other) {
+    if (other && other->number > floor.number) floor = *other;
+}
+
+void Raise(Floor& floor, const Floor& other) { Raise(floor, std::optional(other)); }
+
+/// Whatever stands in the way of a kept file, a folder among them, counts as none.
+void KeepFile(const Core::Path& path, Core::ByteView bytes) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored)))
+        std::filesystem::remove_all(path);
+    Core::ReplaceFile(path, bytes);
+}
+
+/// Whether a catalog lies below a floor; the very catalog that set it may be taken again.
+bool IsStepBack(const Floor& floor, const CatalogSet::Entry& offered) {
+    return offered.number <= floor.number && offered.hash != floor.sha256;
 }
 
 const std::string& IdOf(const CatalogSet::Entry& entry) { return entry.locator->Id(); }
@@ -113,7 +128,6 @@ Core::Path BundleCacheFolder(const std::string& catalogId) { return BundleCacheF
 
 void CatalogSet::SetRemoteFolder(std::string address, std::string series) {
     if (!address.empty() && !address.ends_with('/')) address += '/';
-    if (!series.empty() && !series.ends_with('/')) series += '/';
     m_remoteFolder = std::move(address);
     m_series = std::move(series);
     m_initialized = false;
@@ -125,14 +139,21 @@ Locator CatalogSet::Initialize() {
         m_remoteFolder.empty() ? nullptr : CatalogLocation(id, m_remoteFolder + std::string(ContentCatalog::FileName));
 
     Entry newest{.locator = std::make_shared<ResourceLocator>(id), .remote = remote};
-    if (const auto path = Packaged(ContentCatalog::FileName)) newest = ReadEntry(id, remote, Core::ReadFile(*path));
-    if (auto kept = remote ? ReadKept(id, remote, KeptFile(*remote)) : std::nullopt) {
-        try {  // For a catalog that was kept before there were floors; the next one taken raises it anyway.
-            RaiseFloor(FloorFile(id, *remote), *kept);
+    m_packaged = {};
+    if (const auto path = Packaged(ContentCatalog::FileName)) {
+        newest = ReadEntry(id, remote, Core::ReadFile(*path));
+        m_packaged = {newest.number, newest.hash};
+    }
+    if (remote) {
+        const Floor floor = FloorOf(id, *remote);
+        // A catalog kept for an address that the app comes back to may lie below what another address brought since.
+        auto kept = ReadKept(id, remote, KeptFile(id, *remote));
+        if (kept && kept->number > newest.number && !IsStepBack(floor, *kept)) newest = std::move(*kept);
+        try {  // For an install from before floors; the next catalog taken raises it anyway.
+            RaiseFloor(id, *remote, floor);
         } catch (const Core::Error& failure) {
             Core::Console::Warning(Core::Format("AssetDelivery: the floor stays as it was. {0}", failure.what()));
         }
-        if (kept->number > newest.number) newest = std::move(*kept);
     }
     m_initialized = true;
     Add(newest);
@@ -169,18 +190,17 @@ void CatalogSet::Clear() {
 
 CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& source, Core::ByteView file) {
     Entry offered = ReadEntry(id, source, file);
-    for (const Entry& held : Entries()) {
-        if (IdOf(held) == id) RefuseStepBack(held, offered);
+    if (!m_initialized) Initialize();
+    const Floor floor = FloorOf(id, *source);
+    if (IsStepBack(floor, offered)) {
+        throw DeliveryError(Core::Format("Catalog {0} is no newer than catalog {1}, which was taken before.",
+                                         offered.number, floor.number));
     }
-    const Core::Path path = KeptFile(*source);
-    if (const auto kept = ReadKept(id, source, path)) RefuseStepBack(*kept, offered);
-    const Core::Path floor = FloorFile(id, *source);
-    RefuseStepBack(ReadFloor(floor), offered);
-
     // The floor first: should the process end between the two, the same catalog is taken again.
+    RaiseFloor(id, *source, {offered.number, offered.hash});
+    const Core::Path path = KeptFile(id, *source);
     std::filesystem::create_directories(path.parent_path());
-    RaiseFloor(floor, offered);
-    Core::ReplaceFile(path, file);
+    KeepFile(path, file);
     Add(offered);
     return offered;
 }
@@ -222,16 +242,51 @@ const Locations* CatalogSet::Find(const std::string& key) const {
     return nullptr;
 }
 
-/// By the rewritten address, so that a pre-release server and the real one each count for themselves.
-Core::Path CatalogSet::KeptFile(const ResourceLocation& source) const {
-    return Application::PersistentDataPath() / "catalogs" / NameFor(AddressOf(source));
+/// The main catalog's floor is its series' name, which no address enters: a floor that hung on the spelling of the
+/// update server's address would let an app update that moves the server take older content. While the rewriting
+/// moves the main catalog (the pre-release server), it has a floor of its own. A further catalog's floor is its folder.
+std::string CatalogSet::FloorName(const std::string& id, const ResourceLocation& source) const {
+    if (id == AssetDelivery::MainCatalogId && !m_series.empty())
+        return NameFor(AddressOf(source) == source.internalId ? m_series : m_series + " rewritten");
+    return NameFor(AddressOf(*CatalogLocation(id, source.Folder())));
 }
 
-/// The main catalog's series, rewritten like a catalog's address; a further catalog's folder alone.
-Core::Path CatalogSet::FloorFile(const std::string& id, const ResourceLocation& source) const {
-    const bool isMain = id == AssetDelivery::MainCatalogId && !m_series.empty();
-    const Location series = CatalogLocation(id, isMain ? m_series : source.Folder());
-    return Application::PersistentDataPath() / "catalogs" / (NameFor(AddressOf(*series)) + ".floor");
+/// Beside the others of its floor, by the rewritten address.
+Core::Path CatalogSet::KeptFile(const std::string& id, const ResourceLocation& source) const {
+    return CatalogsFolder() / FloorName(id, source) / NameFor(AddressOf(source));
+}
+
+CatalogSet::Floor CatalogSet::FloorOf(const std::string& id, const ResourceLocation& source) {
+    const std::string name = FloorName(id, source);
+    const bool isMain = id == AssetDelivery::MainCatalogId;
+    Floor floor = m_floors[name];
+    if (isMain) Raise(floor, m_packaged);
+    if (const auto held = ReadFloor(FloorPath(name))) {
+        Raise(floor, held);
+        return floor;
+    }
+    std::error_code ignored;
+    for (const auto& kept : std::filesystem::directory_iterator(CatalogsFolder() / name, ignored)) {
+        if (kept.path() != FloorPath(name) && !kept.path().has_extension()) Raise(floor, FloorOfKept(kept.path()));
+    }
+    if (!isMain) return floor;
+    // An install from before floors, or from when they went by address, kept them all in the one folder.
+    for (const auto& kept : std::filesystem::directory_iterator(CatalogsFolder(), ignored)) {
+        const Core::Path& path = kept.path();
+        if (!kept.is_regular_file(ignored)) continue;
+        if (path.extension() == ".floor") Raise(floor, ReadFloor(path));
+        if (!path.has_extension()) Raise(floor, FloorOfKept(path));
+    }
+    return floor;
+}
+
+void CatalogSet::RaiseFloor(const std::string& id, const ResourceLocation& source, const Floor& floor) {
+    const std::string name = FloorName(id, source);
+    Raise(m_floors[name], floor);
+    const Core::Path path = FloorPath(name);
+    if (const auto held = ReadFloor(path); held && held->number >= floor.number) return;
+    std::filesystem::create_directories(path.parent_path());
+    KeepFile(path, Core::AsBytes(Core::Json::Serialize(floor)));
 }
 
 }  // namespace Host

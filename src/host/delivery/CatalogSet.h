@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,17 @@ namespace Host {
 /// The catalogs in force. Part of `AssetDelivery`.
 ///
 /// The last catalog fetched from each address is kept among the app's files and not in the cache, so that clearing the
-/// cache does not open the door to an older one. So is the floor of each series of folders: the number of the newest
-/// catalog taken from any of them, below which none is taken again.
+/// cache does not open the door to an older one. So is the floor of each series of folders: the newest catalog taken
+/// from any of them, or packaged, below which none is taken again, and which is the one rule against a step back.
 class CatalogSet : public Core::Singleton<CatalogSet> {
 public:
     enum class UnknownKey : bool { Fails, IsSkipped };
+
+    /// Its hash lets the very catalog that set it be taken again.
+    struct Floor {
+        int64_t number = 0;
+        std::string sha256;
+    };
 
     struct Entry {
         Locator locator;
@@ -50,11 +57,18 @@ public:
 
 private:
     [[nodiscard]] const Locations* Find(const std::string& key) const;
-    [[nodiscard]] Core::Path KeptFile(const ResourceLocation& source) const;
-    [[nodiscard]] Core::Path FloorFile(const std::string& id, const ResourceLocation& source) const;
+    [[nodiscard]] std::string FloorName(const std::string& id, const ResourceLocation& source) const;
+    [[nodiscard]] Core::Path KeptFile(const std::string& id, const ResourceLocation& source) const;
+
+    /// The floor of a catalog from `source`. Where the floor's file is missing or damaged, it is the newest catalog
+    /// kept for the series, those of an install from before floors among them.
+    [[nodiscard]] Floor FloorOf(const std::string& id, const ResourceLocation& source);
+    void RaiseFloor(const std::string& id, const ResourceLocation& source, const Floor& floor);
 
     std::string m_remoteFolder;
     std::string m_series;
+    std::map<std::string, Floor> m_floors;  ///< What was taken, also where the floor's file could not be written.
+    Floor m_packaged;
     std::vector<Entry> m_entries;
     uint32_t m_generation = 0;
     bool m_initialized = false;

@@ -6,13 +6,14 @@
 #include "core/crypto/Ed25519.h"
 #include "core/io/File.h"
 #include "core/reflection/Json.h"
+#include "core/text/Text.h"
 
 namespace Host {
 namespace {
 
 constexpr size_t SignatureDigits = Core::Ed25519::SignatureSize * 2;
 
-bool IsHex(std::string_view text) { return text.find_first_not_of("0123456789abcdef") == text.npos; }
+bool IsHex(std::string_view text) { return text.find_first_not_of("0123456789abcdefABCDEF") == text.npos; }
 
 void Require(bool sound, std::string_view what, const std::string& name) {
     if (!sound) throw DeliveryError(Core::Format("The catalog has a bad {0}: \"{1}\".", what, name));
@@ -45,6 +46,8 @@ ContentCatalog ContentCatalog::Read(Core::ByteView file, Core::ByteView publicKe
     }
     auto catalog = Core::Json::Deserialize<ContentCatalog>(body);
     Validate(catalog);
+    // A hash names a bundle's cached file, and is compared with those that the app computes.
+    for (CatalogBundle& bundle : catalog.bundles) bundle.sha256 = Core::ToLower(bundle.sha256);
     return catalog;
 }
 

@@ -53,7 +53,7 @@ struct ContentCatalog {
 };
 VELKO_RECORD(ContentCatalog, number, bundles, assets)
 
-/// The SHA-256 in lower-case digits, and whether a text has that form.
+/// The SHA-256 in lower-case digits, and whether a text has that form, in digits of either case.
 [[nodiscard]] std::string HashOf(Core::ByteView bytes);
 [[nodiscard]] bool IsHash(std::string_view text);
 

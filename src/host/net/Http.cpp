@@ -104,7 +104,7 @@ void Transport::Run() {
     sigaddset(&brokenPipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 
-    constexpr int stallCheckMilliseconds = 100;
+    constexpr int abortCheckMilliseconds = 100;
     constexpr int idleMilliseconds = 60'000;
     while (Admit()) {
         int count = 0;
@@ -115,13 +115,9 @@ void Transport::Run() {
         }
         for (auto next = m_running.begin(); next != m_running.end();) {
             const auto running = next++;
-            if (running->job->aborted) {
-                End(running, CURLE_ABORTED_BY_CALLBACK);
-            } else if (running->exchange.HasStalled()) {
-                End(running, CURLE_OPERATION_TIMEDOUT);
-            }
+            if (running->job->aborted) End(running, CURLE_ABORTED_BY_CALLBACK);
         }
-        curl_multi_poll(m_multi, nullptr, 0, m_running.empty() ? idleMilliseconds : stallCheckMilliseconds, nullptr);
+        curl_multi_poll(m_multi, nullptr, 0, m_running.empty() ? idleMilliseconds : abortCheckMilliseconds, nullptr);
     }
 
     for (const Running& running : m_running) curl_multi_remove_handle(m_multi, running.exchange.Handle());

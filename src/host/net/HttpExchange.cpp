@@ -1,6 +1,7 @@
 #include "host/net/HttpExchange.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 #include <curl/curl.h>
@@ -12,10 +13,9 @@
 namespace Host::Detail {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr long MaxRedirects = 16;
 constexpr size_t MaxHeaderCount = 256;
+constexpr size_t MaxFieldBytes = 1 << 20;  ///< Of the head and the trailers together.
 constexpr long BufferSize = 256 * 1024;
 
 template <class T>
@@ -55,7 +55,6 @@ bool HttpExchange::Attempt(Step step) {
     if (m_job.aborted) return false;
     try {
         step();
-        m_lastActivity = Clock::now();
         return true;
     } catch (...) {
         m_failure = Core::CurrentFailure().what();
@@ -84,6 +83,7 @@ void HttpExchange::SetConnection() {
     Set(CURLOPT_MAXREDIRS, MaxRedirects);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    SetLowestRate();
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Ending a transfer does not wait for a slow name server.
     Set(CURLOPT_BUFFERSIZE, BufferSize);
@@ -103,6 +103,17 @@ void HttpExchange::SetConnection() {
         Set(CURLOPT_CAINFO, m_job.settings.caFile.c_str());
         Set(CURLOPT_CAPATH, X509_get_default_cert_dir());
     }
+}
+
+/// libcurl's own rule ends a transfer that has moved less than the rate, on average, for the whole stall time, and so
+/// one that stands still; both ways of the transfer count. It is in whole seconds, and a rate of 0 would switch it off.
+void HttpExchange::SetLowestRate() {
+    if (m_job.request.timeout.count() > 0) return;
+    const auto& settings = m_job.settings;
+    const int64_t milliseconds = settings.stallTimeout.count();
+    const int64_t seconds = milliseconds / 1000 + static_cast<int64_t>(milliseconds % 1000 != 0);
+    Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::clamp<int64_t>(seconds, 1, LONG_MAX)));
+    Set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::clamp<uint64_t>(settings.lowestRate, 1, LONG_MAX)));
 }
 
 void HttpExchange::SetBody() {
@@ -167,8 +178,7 @@ void HttpExchange::SetCallbacks() {
     };
     const curl_xferinfo_callback onProgress = [](void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
         auto& self = *static_cast<HttpExchange*>(data);
-        const auto sent = static_cast<uint64_t>(uploaded);
-        if (self.m_job.sent.exchange(sent) != sent) self.m_lastActivity = Clock::now();
+        self.m_job.sent = static_cast<uint64_t>(uploaded);
         return 0;
     };
     Set(CURLOPT_PREREQFUNCTION, onConnected);
@@ -179,10 +189,7 @@ void HttpExchange::SetCallbacks() {
 }
 
 void HttpExchange::OnConnected() {
-    if (!std::exchange(m_connected, true)) {
-        m_spanStart = Clock::now();
-        m_movedBeforeSpan = Moved();
-    }
+    m_connected = true;
     // A request that got no answer is going out again: libcurl does that when a reused connection has died.
     if (std::exchange(m_awaitsAnswer, true)) {
         if (m_job.response.resends == m_job.request.resendLimit)
@@ -200,17 +207,33 @@ void HttpExchange::OnConnected() {
 
 void HttpExchange::OnHeaderLine(std::string_view line) {
     HttpResponse& response = m_job.response;
-    m_headBytes += line.size();
-    if (m_bodyBegan) return;  // A trailer.
-    if (line.starts_with("HTTP/")) {
+    const bool isBlank = Core::Trim(line).empty();
+    if (m_bodyBegan) {
+        // A trailer, which is the body's to carry: a server that sends them without end meets the body's limit.
+        if (!isBlank && (m_size += line.size()) > m_sizeLimit) throw TooLarge(m_sizeLimit);
+        if (!isBlank) AddField(response.trailers, line);
+    } else if (line.starts_with("HTTP/")) {
         m_awaitsAnswer = false;
         response.headers.clear();
-    } else if (Core::Trim(line).empty()) {
+    } else if (isBlank) {
         response.status = static_cast<int32_t>(InfoOf<long>(Handle(), CURLINFO_RESPONSE_CODE));
         if (response.status == 303) Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));  // On with GET.
+    } else {
+        AddField(response.headers, line);
+    }
+}
+
+/// A line that begins with a space or a tab goes on the one before it, which RFC 9112 asks a client to unfold.
+void HttpExchange::AddField(HttpFields& fields, std::string_view line) {
+    if ((m_fieldBytes += line.size()) > MaxFieldBytes) throw Core::IoError("The response's header lines are too long.");
+    if (line.starts_with(' ') || line.starts_with('\t')) {
+        if (fields.empty()) throw Core::IoError("The response's first header line goes on none before it.");
+        std::string& value = fields.back().second;
+        const std::string_view more = Core::Trim(line);
+        if (!more.empty()) value += (value.empty() ? "" : " ") + std::string(more);
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
-        if (response.headers.size() == MaxHeaderCount) throw Core::IoError("The response has too many headers.");
-        response.headers.emplace_back(line.substr(0, colon), Core::Trim(line.substr(colon + 1)));
+        if (fields.size() == MaxHeaderCount) throw Core::IoError("The response has too many headers.");
+        fields.emplace_back(line.substr(0, colon), Core::Trim(line.substr(colon + 1)));
     }
 }
 
@@ -244,29 +267,6 @@ void HttpExchange::OnBody(Core::ByteView bytes) {
         m_job.response.body.insert(m_job.response.body.end(), bytes.begin(), bytes.end());
     }
     m_job.received += bytes.size();
-}
-
-bool HttpExchange::HasStalled() {
-    const NetworkSettings& settings = m_job.settings;
-    if (!m_connected || m_job.request.timeout.count() > 0) return false;
-    const auto now = Clock::now();
-    const auto seconds = std::chrono::duration<double>(settings.stallTimeout).count();
-    if (now - m_lastActivity > settings.stallTimeout) {
-        m_failure = Core::Format("The transfer stood still for {0} s.", seconds);
-        return true;
-    }
-    if (now - m_spanStart < settings.stallTimeout) return false;
-
-    const uint64_t moved = Moved();
-    const auto share = static_cast<uint64_t>(static_cast<double>(settings.lowestRate) * seconds);
-    if (moved - m_movedBeforeSpan < share) {
-        m_failure =
-            Core::Format("The transfer moved fewer than {0} bytes a second over {1} s.", settings.lowestRate, seconds);
-        return true;
-    }
-    m_spanStart = now;
-    m_movedBeforeSpan = moved;
-    return false;
 }
 
 HttpOutcome HttpExchange::OutcomeOf(int code) const {

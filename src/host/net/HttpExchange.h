@@ -46,11 +46,6 @@ public:
 
     [[nodiscard]] void* Handle() const { return m_handle.get(); }
 
-    /// Whether a transfer without a time-out of its own has stood still for the stall time, or has moved less than the
-    /// lowest rate asks for in a span of it. The spans follow each other from the first connection on, so a transfer
-    /// that falls below the rate ends within two of them. Keeps the reason for the response.
-    [[nodiscard]] bool HasStalled();
-
     /// Completes the job's response from libcurl's result code.
     void Finish(int code);
 
@@ -58,6 +53,7 @@ private:
     template <class Value>
     void Set(int option, Value value);
     void SetConnection();
+    void SetLowestRate();
     void SetBody();
     void SetHeaders();
     void SetCallbacks();
@@ -68,11 +64,11 @@ private:
 
     void OnConnected();
     void OnHeaderLine(std::string_view line);
+    void AddField(HttpFields& fields, std::string_view line);
     void OnBody(Core::ByteView bytes);
     void BeginBody();
     [[nodiscard]] bool UsesSink() const { return m_job.request.sink && m_job.response.status / 100 == 2; }
     [[nodiscard]] HttpOutcome OutcomeOf(int code) const;
-    [[nodiscard]] uint64_t Moved() const { return m_job.sent + m_headBytes + m_job.received; }
 
     HttpJob& m_job;
     std::string m_message;  ///< libcurl's error buffer.
@@ -81,11 +77,8 @@ private:
     std::unique_ptr<curl_mime, void (*)(curl_mime*)> m_form;
     std::unique_ptr<void, void (*)(void*)> m_handle;
 
-    std::chrono::steady_clock::time_point m_lastActivity;
-    std::chrono::steady_clock::time_point m_spanStart;
-    uint64_t m_movedBeforeSpan = 0;
-    uint64_t m_headBytes = 0;  ///< Of every response, redirects included.
-    uint64_t m_size = 0;       ///< Of the resource so far.
+    size_t m_fieldBytes = 0;  ///< Of the header lines kept.
+    uint64_t m_size = 0;      ///< Of the resource so far.
     uint64_t m_sizeLimit = 0;
     bool m_connected = false;
     bool m_awaitsAnswer = false;  ///< Since the request last went out.

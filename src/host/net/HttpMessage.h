@@ -18,6 +18,9 @@ namespace Host {
 
 using HttpHeaders = Core::OrderedMap<std::string, std::string>;
 
+/// Header lines as they came, a name perhaps more than once.
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
 /// Throws `ArgumentError` unless the name is a token and the value is free of CR, LF and NUL.
 void ValidateHeader(std::string_view name, std::string_view value);
 
@@ -67,7 +70,8 @@ struct HttpRequest {
     Core::Bytes body;                   ///< Sent with any method but HEAD.
     std::vector<HttpFormSection> form;  ///< Sent in place of `body`.
 
-    /// For the whole request. Without one, a transfer ends when it has stood still for "net.stallSeconds".
+    /// For the whole request. Without one, a transfer ends when it has moved less than "net.lowestBytesPerSecond" on
+    /// average, standing still among it, for "net.stallSeconds".
     std::chrono::milliseconds timeout{};
     std::chrono::milliseconds connectTimeout{};  ///< "net.connectSeconds" when zero.
 
@@ -109,8 +113,9 @@ struct HttpResponse {
 
     HttpOutcome outcome = HttpOutcome::Error;
     int32_t status = 0;
-    std::vector<std::pair<std::string, std::string>> headers;
+    HttpFields headers;
     Core::Bytes body;
+    HttpFields trailers;  ///< What a chunked body sent after it, apart from the head.
 
     int32_t resends = 0;      ///< How many times the transport sent the request again, as `resendLimit` allows.
     std::string error;        ///< Why it has not `Succeeded`.

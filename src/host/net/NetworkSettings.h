@@ -15,10 +15,11 @@ struct NetworkSettings {
     /// "net.connectSeconds": for resolving, connecting and the handshakes together.
     std::chrono::milliseconds connectTimeout;
 
-    /// "net.stallSeconds": how long a transfer may stand still, and a WebSocket may take to close.
+    /// "net.stallSeconds": how long an HTTP transfer may move less than `lowestRate`, in whole seconds, and a WebSocket
+    /// may take to send a message or to close.
     std::chrono::milliseconds stallTimeout;
 
-    /// "net.lowestBytesPerSecond": what a transfer must move, on average, in each span of `stallTimeout`.
+    /// "net.lowestBytesPerSecond": what an HTTP transfer must move a second, on average over the last few seconds.
     uint64_t lowestRate;
 
     /// "net.maxBodyBytes": the largest HTTP body that is kept in memory.

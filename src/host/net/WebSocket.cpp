@@ -204,10 +204,21 @@ private:
         m_socket.async_read_some(m_buffer, PieceBytes, [this, pin = this->shared_from_this()](Failure failure, size_t) {
             if (m_ended || m_closing) return;  // The close tells how it went.
             if (failure) return Fail(failure);
-            if (m_buffer.size() > m_to.settings.maxMessageBytes) return End(MessageTooBig, "A message is too large.");
+            if (m_buffer.size() > m_to.settings.maxMessageBytes)
+                return CloseFor(MessageTooBig, "A message is too large.");
             if (m_socket.is_message_done()) TakeMessage();
             Read();
         });
+    }
+
+    /// RFC 6455 §7.4.1: the server hears why, after the message that is being written, and reading stops.
+    void CloseFor(uint16_t code, const char* reason) {
+        m_buffer.clear();
+        const bool writing = !m_outbox.empty() && !m_serverClosed;
+        m_outbox.insert(writing ? std::next(m_outbox.begin()) : m_outbox.begin(),
+                        websocket::close_reason(static_cast<websocket::close_code>(code), reason));
+        m_closing = true;
+        if (!writing) Write();
     }
 
     void TakeMessage() {

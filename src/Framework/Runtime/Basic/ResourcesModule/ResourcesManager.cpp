@@ -20,6 +20,9 @@ using Host::NetworkReachability;
 
 constexpr float MostMegabytesUnasked = 10;
 
+/// Of "hotUpdateConfig.json", whose keys and labels are a few lines.
+constexpr size_t MostListBytes = 1 << 20;
+
 bool IsOnWifi() { return Host::Application::InternetReachability() == NetworkReachability::LocalAreaNetwork; }
 
 CdnType Kind() { return static_cast<CdnType>(GameApp::Config->GetInt(GameAppConfigNames::CdnType)); }
@@ -31,11 +34,11 @@ std::string AddressOf(std::string (PathManager::*address)(CdnType, std::string_v
                                               Logic::Platform::PlatformHelper::Instance().GetVersion());
 }
 
-/// Each version of the app has a folder of its own, and all of them share the channel's floor, so that an app update
-/// never brings back content older than what was installed.
+/// Each version of the app has a folder of its own, and all of them share the floor of the channel and its kind,
+/// whatever server they come from, so that an app update never brings back content older than what was installed.
 void SetContentFolders() {
     Host::AssetDelivery::SetRemoteFolder(AddressOf(&PathManager::GetContentUrl),
-                                         PathManager::Instance().GetChannelUrl(Kind(), Channel()));
+                                         Core::Format("{0}_{1}", Channel(), Kind()));
 }
 
 /// Releases the handle when the block is left, be it by a failure or by the teardown.
@@ -134,18 +137,24 @@ Core::Task<std::optional<ResourcesManager::Ending>> ResourcesManager::RefreshCat
     }
 }
 
-/// None when the list cannot be fetched, or is no list.
+/// None when the list cannot be fetched, or is no list. Whatever goes wrong, memory among it, ends as a failed fetch.
 Core::Task<std::optional<std::vector<std::string>>> ResourcesManager::FetchKeys() {
     co_await m_updating.Join();
     HotUpdateConfig config;
+    const auto read = [&config](const Host::HttpResponse& response) {
+        if (!response.Succeeded()) return;
+        // Read as a tree of tokens, the text would take some thirty times its size.
+        if (response.body.size() > MostListBytes) {
+            throw Core::FormatError(
+                Core::Format("The content list has more than {0} bytes, and is not read.", MostListBytes));
+        }
+        config = Core::Json::Deserialize<HotUpdateConfig>(response.Text());
+    };
     try {
-        co_await GameApp::Http->OnGet(AddressOf(&PathManager::GetHotUpdateConfigUrl),
-                                      [&config](const Host::HttpResponse& response) {
-                                          if (response.Succeeded())
-                                              config = Core::Json::Deserialize<HotUpdateConfig>(response.Text());
-                                      });
-    } catch (const Core::Error& failure) {
-        VLog::LogException(failure);
+        co_await GameApp::Http->OnGet(AddressOf(&PathManager::GetHotUpdateConfigUrl), read);
+    } catch (...) {
+        VLog::LogException(Core::CurrentFailure());
+        config.hotUpdateList.reset();
     }
     co_return config.hotUpdateList;
 }
