@@ -26,7 +26,7 @@ void ActiveState(Host::Ref<State::StateManager> manager, StateName name) {
     manager->ActiveState(name);
 }
 
-Core::Task<> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data, UILayers layer,
+Core::Task<bool> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data, UILayers layer,
                       ViewModuleManager::LoadedCallback loadedCallBack,
                       ViewModuleManager::InstanceCallback openedCallBack) {
     VLog::LogFormat("<color=red>[ViewModule]</color>OpenView( {0} )", name);

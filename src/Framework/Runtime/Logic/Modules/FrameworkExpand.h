@@ -31,7 +31,7 @@ template <class T>
     return manager->GetState<T>(name);
 }
 
-Core::Task<> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data = {},
+Core::Task<bool> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data = {},
                       UILayers layer = UILayers::First, ViewModuleManager::LoadedCallback loadedCallBack = {},
                       ViewModuleManager::InstanceCallback openedCallBack = {});
 void CloseView(Host::Ref<ViewModuleManager> manager, ViewName name);
