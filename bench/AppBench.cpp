@@ -92,6 +92,11 @@ void Theirs(benchmark::State& state) {
 }
 
 const bool added = Bench::Add(
-    {.name = "app.idle", .peer = "a frame of an empty host", .ours = Ours, .theirs = Theirs, .takesOverTheHost = true});
+    {.name = "app.idle",
+     .peer = "a frame of an empty host",
+     .ours = Ours,
+     .theirs = Theirs,
+     .takesOverTheHost = true,
+     .allocatesNothing = true});
 
 }  // namespace
