@@ -57,9 +57,10 @@ void PersistentDataManager::ReportForgottenDirt() {
     for (const auto& [name, held] : m_forgotten) {
         const auto data = held.lock();
         if (!data || !std::exchange(data->m_isDirty, false)) continue;
-        VLog::LogError(Core::Format("{0}: a Dirty() of \"{1}\" is not saved, since that object was registered by a "
-                                    "load of the code that has ended; the present load registers its own.",
-                                    ClassName, name));
+        VLog::LogError(
+            Core::Format("{0}: a Dirty() of \"{1}\" is not saved, since that object was registered by a "
+                         "load of the code that has ended; the present load registers its own.",
+                         ClassName, name));
     }
 }
 

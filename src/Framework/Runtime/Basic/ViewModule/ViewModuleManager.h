@@ -61,7 +61,7 @@ public:
     /// for an earlier call, and a screen whose opening steps threw, which still counts as `Opened`. Each of these but
     /// the voided and the earlier open has been logged.
     Core::Task<bool> OpenView(Id viewName, Core::Value data = {}, UILayers layer = UILayers::First,
-                          LoadedCallback loadedCallBack = {}, InstanceCallback openedCallBack = {});
+                              LoadedCallback loadedCallBack = {}, InstanceCallback openedCallBack = {});
 
     /// Closing a screen that is `Loading` voids its open and gives back what that had taken; no event is sent, and
     /// `onFinish` is not called. A closing hook that throws is logged, and the close goes on.

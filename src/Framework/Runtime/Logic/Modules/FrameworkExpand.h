@@ -32,8 +32,8 @@ template <class T>
 }
 
 Core::Task<bool> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data = {},
-                      UILayers layer = UILayers::First, ViewModuleManager::LoadedCallback loadedCallBack = {},
-                      ViewModuleManager::InstanceCallback openedCallBack = {});
+                          UILayers layer = UILayers::First, ViewModuleManager::LoadedCallback loadedCallBack = {},
+                          ViewModuleManager::InstanceCallback openedCallBack = {});
 void CloseView(Host::Ref<ViewModuleManager> manager, ViewName name);
 [[nodiscard]] bool IsOpened(Host::Ref<ViewModuleManager> manager, ViewName name);
 [[nodiscard]] bool IsLoading(Host::Ref<ViewModuleManager> manager, ViewName name);
