@@ -113,6 +113,7 @@ void ReadChatFrame(ByteView input) {
 struct Reader {
     Bytes (*sample)();
     void (*read)(ByteView input);
+    const char* seeds = nullptr;  ///< A folder of the checkout whose files join the sample.
 };
 
 const Core::OrderedMap<std::string, Reader> readers{
@@ -139,7 +140,9 @@ const Core::OrderedMap<std::string, Reader> readers{
     {"tagged",
      {[] { return *Bson::ToBson(Nested()); },
       [](ByteView input) { static_cast<void>(Bson::ToObject<Sample>(input)); }}},
-    {"local-data", {LocalDataSample, [](ByteView input) { static_cast<void>(Velko::Base::Nrbf::Read(input)); }}},
+    {"local-data",
+     {LocalDataSample, [](ByteView input) { static_cast<void>(Velko::Base::Nrbf::Read(input)); },
+      "tests/sdk/gamedata"}},
     {"animator",
      {[] { return Bytes(64, 1); },
       [](ByteView input) {
@@ -195,6 +198,11 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     Host::Settings::Load(Core::Path(corpus) / "../settings.json");
     Core::Console::SetSink([](Core::LogKind, std::string_view) {});
     Core::ReplaceFile(Core::Path(corpus) / "sample", chosen->sample());
+    if (chosen->seeds) {
+        for (const auto& seed : std::filesystem::directory_iterator(Core::Path(VELKO_SOURCE_FOLDER) / chosen->seeds)) {
+            Core::ReplaceFile(Core::Path(corpus) / seed.path().filename(), Core::ReadFile(seed.path()));
+        }
+    }
     return 0;
 }
 

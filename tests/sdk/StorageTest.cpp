@@ -2,6 +2,7 @@
 #include "core/Guid.h"
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
+#include "core/text/Unicode.h"
 #include "host/system/Preferences.h"
 #include "host/system/Settings.h"
 #include "sdk/base/Util/EncryptedPrefs.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace Velko::Base;
+using Core::Slot;
 using Core::Value;
 
 class EncryptedPrefsTest : public HostTest {
@@ -79,8 +81,15 @@ struct Hero {
     std::vector<int32_t> scores;
     std::optional<double> speed;
     std::shared_ptr<Hero> pupil;
+    int32_t level = 0;
 };
-VELKO_RECORD(Hero, name, rank, scores, speed, pupil)
+VELKO_RECORD(Hero, name, rank, scores, speed, pupil, level)
+
+struct Pet {
+    std::string name;
+    Rank rank = Rank::High;
+};
+VELKO_RECORD(Pet, name, rank)
 
 struct Unlisted {};
 
@@ -122,8 +131,9 @@ TEST_F(LocalDataTest, GivesBackEveryValueWithItsType) {
     EXPECT_EQ(data.Get<Rank>("rank"), Rank::High);
     EXPECT_EQ(data.Get<Core::Bytes>("bytes"), (Core::Bytes{0, 255}));
     EXPECT_THAT(data.Get<std::vector<std::string>>("names"), testing::ElementsAre("a", "b"));
-    EXPECT_EQ(Core::Json::Serialize(data.Get<Hero>("hero"), Core::Json::Nulls::Omit),
-              R"({"name":"Ann","rank":1,"scores":[1,2],"speed":1.5,"pupil":{"name":"Bo","rank":0,"scores":[]}})");
+    EXPECT_EQ(
+        Core::Json::Serialize(data.Get<Hero>("hero"), Core::Json::Nulls::Omit),
+        R"({"name":"Ann","rank":1,"scores":[1,2],"speed":1.5,"pupil":{"name":"Bo","rank":0,"scores":[],"level":0},"level":0})");
     EXPECT_EQ(data.Get("missing", 9), 9);
     EXPECT_THROW(static_cast<void>(data.Get<int64_t>("int32")), Core::InvalidCastError);
     EXPECT_THAT(Logged("fail!"), testing::IsEmpty());
@@ -194,6 +204,229 @@ TEST_F(LocalDataTest, RefusesAStreamThatIsTooDeep) {
     std::string stream = "0001000000ffffffff0100000000000000";
     for (int id = 1; id < 200; ++id) stream += Core::Format("10{0:X2}0000000100000009{1:X2}000000", id, id + 1);
     EXPECT_THAT(FailureOf([&] { return Nrbf::Read(Core::FromHex(stream + "0b")); }), testing::HasSubstr("too deeply"));
+}
+
+// The listing that tools/nrbf/GameData.cs prints: each value with its .NET type, floats by their bits.
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char16_t unit : Core::ToUtf16(text)) {
+        if (unit == '"' || unit == '\\')
+            quoted += {'\\', static_cast<char>(unit)};
+        else if (unit < 0x20 || unit > 0x7E)
+            quoted += Core::Format("\\u{0:X4}", static_cast<int32_t>(unit));
+        else
+            quoted += static_cast<char>(unit);
+    }
+    return quoted + '"';
+}
+
+template <class T>
+std::string DrawScalar(const T& scalar) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return "String " + Quote(scalar);
+    else if constexpr (std::is_same_v<T, bool>)
+        return scalar ? "Boolean True" : "Boolean False";
+    else if constexpr (std::is_same_v<T, char16_t>)
+        return Core::Format("Char {0:X4}", static_cast<int32_t>(scalar));
+    else if constexpr (std::is_same_v<T, float>)
+        return Core::Format("Single 0x{0:X8}", std::bit_cast<uint32_t>(scalar));
+    else if constexpr (std::is_same_v<T, double>)
+        return Core::Format("Double 0x{0:X16}", std::bit_cast<uint64_t>(scalar));
+    else {
+        constexpr const char* names[] = {"SByte", "Byte", "Int16", "UInt16", "Int32", "UInt32", "Int64", "UInt64"};
+        const auto kind = static_cast<size_t>(Core::TypeOf<T>().Kind()) - static_cast<size_t>(Core::TypeKind::Int8);
+        return Core::Format("{0} {1}", names[kind], scalar);
+    }
+}
+
+std::string Draw(Slot value) {
+    if (!value) return "null";
+    std::string drawn;
+    if (Core::VisitScalar(value, [&](const auto& scalar) { drawn = DrawScalar(scalar); })) return drawn;
+    const Core::Type& type = *value.type;
+    const Core::TypeOperations& operations = type.Operations();
+    if (const auto* any = value.As<Value>()) return Draw(any->Content());
+    if (operations.target) return Draw(operations.target(value.address));
+    if (const auto* date = value.As<Core::DateTime>()) {
+        constexpr const char* kinds[] = {"Unspecified", "Utc", "Local"};
+        return Core::Format("DateTime {0} {1}", date->Ticks(), kinds[static_cast<size_t>(date->Kind())]);
+    }
+    if (const auto* bytes = value.As<Core::Bytes>()) return "Bytes " + Core::ToUpper(Core::ToHex(*bytes));
+    if (operations.number) return Core::Format("{0} {1}", type.FullName(), operations.number(value.address));
+    std::vector<std::string> parts;
+    switch (type.Kind()) {
+        case Core::TypeKind::List:
+            for (size_t i = 0; i < operations.size(value.address); ++i) {
+                parts.push_back(Draw({&type.Element(), operations.item(value.address, i)}));
+            }
+            return "[" + Core::Join(parts, ", ") + "]";
+        case Core::TypeKind::Map:
+            operations.forEachEntry(value.address, [&](Slot key, Slot item) {
+                parts.push_back(Quote(Value::CopyOf(key).ToString()) + ": " + Draw(item));
+            });
+            return "{" + Core::Join(parts, ", ") + "}";
+        default:
+            for (const Core::Member& member : type.Members()) {
+                parts.push_back(member.Name() + ": " + Draw(member.In(value)));
+            }
+            return type.FullName() + " {" + Core::Join(parts, ", ") + "}";
+    }
+}
+
+std::string Listing(const GameLocalData& root) {
+    std::string listing;
+    for (const auto& [key, value] : root.data) listing += Quote(key) + " = " + Draw(Slot::Of(value)) + "\n";
+    return listing;
+}
+
+class NrbfTest : public HostTest {
+protected:
+    static Core::Path Fixtures() { return SourceFolder() / "tests/sdk/gamedata"; }
+
+    static std::vector<std::string> Forms() {
+        std::vector<std::string> forms;
+        for (const auto& entry : std::filesystem::directory_iterator(Fixtures())) {
+            if (entry.path().extension() == ".dat") forms.push_back(entry.path().stem());
+        }
+        std::ranges::sort(forms);
+        return forms;
+    }
+
+    /// A null for a member that cannot be null leaves it as it was made.
+    static std::string Listed(const std::string& form) {
+        const std::string listing(Core::AsText(Core::ReadFile(Fixtures() / (form + ".txt"))));
+        return form == "null-enum" ? Core::Replace(listing, "rank: null", "rank: Rank 1") : listing;
+    }
+
+    static GameLocalData Read(Core::ByteView stream) { return Nrbf::Read(stream).As<GameLocalData>(); }
+};
+
+// The files were written by Mono's binary formatter: tools/nrbf/make-fixtures writes them again.
+TEST_F(NrbfTest, ReadsWhatDotNetWrites) {
+    const std::vector<std::string> forms = Forms();
+    EXPECT_EQ(forms.size(), 15U);
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(Listing(Read(Core::ReadFile(Fixtures() / (form + ".dat")))), Listed(form));
+    }
+}
+
+// What it reads of each of those files, it writes so that Mono reads the same.
+TEST_F(NrbfTest, WritesWhatDotNetReads) {
+    if (std::system("command -v mcs >/dev/null && command -v mono >/dev/null") != 0) {
+#if defined(__aarch64__)
+        GTEST_SKIP() << "Mono runs beside the x86-64 build only.";
+#else
+        FAIL() << "This test needs Mono's mcs and mono (packages.txt lists them).";
+#endif
+    }
+    std::string files;
+    std::string expected;
+    for (const std::string& form : Forms()) {
+        const GameLocalData read = Read(Core::ReadFile(Fixtures() / (form + ".dat")));
+        files += " " + form + ".dat";
+        folder.Write(form + ".dat", Core::AsText(Nrbf::Write(Slot::Of(read))));
+        expected += "# " + form + ".dat\n" + Listed(form);
+    }
+    const std::string command =
+        Core::Format("cd '{0}' && mcs -out:Velko.exe '{1}' >log 2>&1 && mono Velko.exe read{2} >out 2>>log",
+                     folder.Path(), (SourceFolder() / "tools/nrbf/GameData.cs").string(), files);
+    ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log");
+    EXPECT_EQ(folder.Read("out"), expected);
+}
+
+// Streams that the published format allows and Mono does not write, built by hand.
+
+std::string I32(int32_t number) {
+    return Core::ToHex(Core::AsBytes(std::string_view(reinterpret_cast<const char*>(&number), 4)));
+}
+
+std::string Text(std::string_view text) {
+    return Core::Format("{0:X2}", text.size()) + Core::ToHex(Core::AsBytes(text));
+}
+
+/// A class record without types, of the library 2.
+std::string Untyped(int32_t id, std::string_view name, const std::vector<std::string_view>& members) {
+    std::string record = "03" + I32(id) + Text(name) + I32(static_cast<int32_t>(members.size()));
+    for (const std::string_view member : members) record += Text(member);
+    return record + I32(2);
+}
+
+/// A stream whose root is 1 and whose one entry has the key "k" and the value given, with the records given before.
+Core::Bytes OneEntry(std::string_view value, std::string_view before = "") {
+    return Core::FromHex(std::string("0001000000FFFFFFFF0100000000000000") + std::string(before) + "0C" + I32(2) +
+                         Text("Velko") + Untyped(1, "Velko.Base.GameLocalData", {"data"}) +
+                         Untyped(3, "Velko.Map", {"entries"}) + "10" + I32(4) + I32(1) +
+                         Untyped(5, "Velko.MapEntry", {"key", "value"}) + "06" + I32(6) + Text("k") +
+                         std::string(value) + "0B");
+}
+
+TEST_F(NrbfTest, ReadsWhatThePublishedFormatAllows) {
+    const struct {
+        std::string_view form;
+        std::string value;
+        std::string before;
+        std::string_view listed;
+    } cases[] = {
+        {"a text at the top, referred to later", "09" + I32(9), "06" + I32(9) + Text("early"), "String \"early\""},
+        {"a value that is its key", "09" + I32(6), "", "String \"k\""},
+        {"ill-formed UTF-8, as a peer reads it", "06" + I32(9) + Text("a\xC3"), "", "String \"a\\uFFFD\""},
+        {"a library before a class in place, and a null run over members",
+         "0C" + I32(7) + Text("Other") + Untyped(8, "Pet", {"name", "rank"}) + "0E" + I32(2), "",
+         "Pet {name: String \"\", rank: Rank 1}"},
+        {"an array with a lower bound of 0", "07" + I32(9) + "03" + I32(1) + I32(2) + I32(0) + "0008" + I32(1) + I32(2),
+         "", "[Int32 1, Int32 2]"},
+        {"an enumerator that no module lists", Untyped(9, "Gone.Colour", {"value__"}) + "0808" + I32(3), "", "Int64 3"},
+        {"a jagged array", "07" + I32(9) + "01" + I32(1) + I32(1) + "07" + "08" + "09" + I32(10),
+         "0F" + I32(10) + I32(1) + "08" + I32(3), "[[Int32 3]]"},
+    };
+    for (const auto& [form, value, before, listed] : cases) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(Listing(Read(OneEntry(value, before))), "\"k\" = " + std::string(listed) + "\n");
+    }
+}
+
+TEST_F(NrbfTest, NamesWhatItDoesNotStore) {
+    std::string doubling;
+    for (int32_t id = 20; id < 60; ++id) doubling += "10" + I32(id) + I32(2) + "09" + I32(id + 1) + "09" + I32(id + 1);
+    doubling += "10" + I32(60) + I32(0);
+    const struct {
+        std::string_view form;
+        Core::Bytes stream;
+        std::string_view message;
+    } cases[] = {
+        {"two dimensions", OneEntry("07" + I32(9) + "02" + I32(2) + I32(1) + I32(1) + "0008" + I32(5)),
+         "holds an array of 2 dimensions"},
+        {"a lower bound", OneEntry("07" + I32(9) + "03" + I32(1) + I32(1) + I32(5) + "0008" + I32(1)),
+         "holds an array that does not start at 0"},
+        {"a class of no module", OneEntry(Untyped(9, "System.Collections.Hashtable", {})),
+         "holds a System.Collections.Hashtable, which no loaded module lists"},
+        {"a cycle", OneEntry(Untyped(9, "Hero", {"pupil"}) + "09" + I32(9)), "holds an object that holds itself"},
+        {"a method call", OneEntry("09" + I32(9), "15" + I32(9)), "holds a remote method call"},
+        {"a long run of nulls", OneEntry("10" + I32(9) + I32(INT32_MAX) + "0E" + I32(INT32_MAX)), "far more values"},
+        {"a doubling chain", OneEntry("09" + I32(20), doubling), "far more values"},
+    };
+    for (const auto& [form, stream, message] : cases) {
+        SCOPED_TRACE(form);
+        const std::string failure = FailureOf<Core::SerializationError>([&] { return Nrbf::Read(stream); });
+        EXPECT_THAT(failure, testing::HasSubstr(message));
+        EXPECT_THAT(failure, testing::Not(testing::HasSubstr("damaged")));
+    }
+}
+
+// A peer refuses a whole file for one ill-formed text, so no such value is stored.
+TEST_F(LocalDataTest, RefusesATextThatAPeerCouldNotRead) {
+    data.Set("kept", std::string("金"));
+    data.Set("half", u'\xD800');
+    data.Set("cut", std::string("a\xE9"));
+    data.Set("list", Value::List{"ok", "\xFF"});
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(3));
+    EXPECT_THAT(Logged("not well-formed UTF-8"), testing::SizeIs(2));
+    EXPECT_THAT(Logged("half of a UTF-16 pair"), testing::SizeIs(1));
+    data.Load();
+    EXPECT_THAT(data.Data().data.Keys(), testing::ElementsAre("kept"));
+    EXPECT_EQ(data.Get<std::string>("kept"), "金");
 }
 
 }  // namespace

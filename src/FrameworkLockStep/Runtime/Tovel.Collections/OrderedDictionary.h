@@ -97,7 +97,7 @@ public:
 
     /// Linear.
     [[nodiscard]] bool ContainsValue(const V& value) const {
-        return std::ranges::any_of(this->m_slots, [&](const auto& entry) {
+        return std::ranges::any_of(this->m_arrays.Slots(), [&](const auto& entry) {
             return entry.hashCode != Internals::UnusedHash && entry.value == value;
         });
     }

@@ -128,13 +128,13 @@ public:
     /// Shrinks the table to fit, closing the gaps between the slots. Only for an empty set does the version change.
     void TrimExcess() {
         OrderedHashSet trimmed(this->Count(), this->m_comparer);
-        std::vector<int32_t> newSlots(this->m_slots.size());
+        std::vector<int32_t> newSlots(this->m_arrays.Size());
         for (size_t slot = 0; slot < newSlots.size(); ++slot) {
             newSlots[slot] = trimmed.SlotsTaken();
-            if (this->m_slots[slot].hashCode == Internals::UnusedHash) continue;
-            trimmed.m_slots.push_back(std::move(this->m_slots[slot]));
+            if (this->m_arrays[slot].hashCode == Internals::UnusedHash) continue;
+            trimmed.m_arrays.Append();
+            trimmed.At(newSlots[slot]) = std::move(this->m_arrays[slot]);
         }
-        trimmed.m_order.resize(trimmed.m_slots.size());
         for (int32_t slot = this->m_firstOrderIndex; slot != Internals::LastIndex;
              slot = this->LinksOf(slot).nextOrder) {
             trimmed.Link(newSlots[static_cast<size_t>(slot)], trimmed.m_lastOrderIndex, Internals::LastIndex);

@@ -1,11 +1,14 @@
 #include "sdk/base/Util/Nrbf.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
 #include "core/DateTime.h"
 #include "core/io/Binary.h"
 #include "core/reflection/Mapper.h"
+#include "core/text/Parse.h"
+#include "core/text/Unicode.h"
 
 namespace Velko::Base::Nrbf {
 namespace {
@@ -19,27 +22,38 @@ using Core::Value;
 enum class Record : uint8_t {
     SerializedStreamHeader = 0,
     ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
     ClassWithMembersAndTypes = 5,
     BinaryObjectString = 6,
+    BinaryArray = 7,
     MemberPrimitiveTyped = 8,
     MemberReference = 9,
     ObjectNull = 10,
     MessageEnd = 11,
     BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
     ArraySinglePrimitive = 15,
     ArraySingleObject = 16,
+    ArraySingleString = 17,
+    MethodCall = 21,
+    MethodReturn = 22,
 };
 
 enum class Primitive : uint8_t {
     Boolean = 1,
     Byte = 2,
     Char = 3,
+    Decimal = 5,
     Double = 6,
     Int16 = 7,
     Int32 = 8,
     Int64 = 9,
     SByte = 10,
     Single = 11,
+    TimeSpan = 12,
     DateTime = 13,
     UInt16 = 14,
     UInt32 = 15,
@@ -128,9 +142,11 @@ private:
         out.Write<int32_t>(id);
     }
 
+    /// Every peer refuses a whole stream for one text that is not UTF-8, and a lone surrogate has no UTF-8 at all.
     template <class T>
     void WriteScalar(BinaryWriter& out, const T& scalar) {
         if constexpr (std::is_same_v<T, std::string>) {
+            if (Core::ToValidUtf8(scalar) != scalar) throw Core::SerializationError("A text is not well-formed UTF-8.");
             out.Write<Record>(Record::BinaryObjectString);
             out.Write<int32_t>(m_nextId++);
             out.WriteString(scalar);
@@ -138,6 +154,8 @@ private:
             out.Write<Record>(Record::MemberPrimitiveTyped);
             out.Write<Primitive>(PrimitiveOfKind[static_cast<size_t>(Core::TypeOf<T>().Kind())]);
             if constexpr (std::is_same_v<T, char16_t>) {
+                if ((scalar & 0xF800) == 0xD800)
+                    throw Core::SerializationError("A character is half of a UTF-16 pair.");
                 out.WriteBytes(Core::AsBytes(Core::ToUtf8({&scalar, 1})));
             } else {
                 out.Write<T>(scalar);
@@ -237,26 +255,50 @@ void Require(bool holds, std::string_view what) {
     if (!holds) throw Core::SerializationError(Core::Format("The stream is damaged: {0}.", what));
 }
 
-/// First reads all records as they lie, and then follows their references from the root. Each record is used at most
-/// once, which rules out cycles and keeps the result in proportion to the stream.
+/// For a stream that the format allows but that holds what this file never stores.
+[[noreturn]] void Refuse(std::string_view what) {
+    throw Core::SerializationError(Core::Format("The stream holds {0}, which gamedata.dat does not store.", what));
+}
+
+/// How a member or an array declares its values.
+enum class Binary : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+
+enum class ArrayShape : uint8_t { Single, Jagged, Rectangular, SingleOffset, JaggedOffset, RectangularOffset };
+
+/// The first pass reads every record, at the top of the stream or in place of a value, and keeps each by its id; the
+/// second follows the references from the root. An object that is referred to again is copied from its first result.
+///
+/// Cost: the values made, copies and null runs included, are limited in proportion to the stream, so a small stream
+/// cannot make a large result; nesting is limited to `Mapper::MaxDepth` on both passes.
 class Reader {
 public:
-    explicit Reader(Core::ByteView stream) : m_in(stream) {}
+    explicit Reader(Core::ByteView stream) : m_in(stream), m_budget(BaseBudget + BudgetPerByte * stream.size()) {}
 
     Value Root() {
         Require(m_in.Read<Record>() == Record::SerializedStreamHeader, "it has no header");
         const auto rootId = m_in.Read<int32_t>();
         m_in.Read<int32_t>();
         Require(m_in.Read<int32_t>() == 1 && m_in.Read<int32_t>() == 0, "its version is not 1.0");
-        for (auto kind = m_in.Read<Record>(); kind != Record::MessageEnd; kind = m_in.Read<Record>()) ReadRecord(kind);
+        for (auto kind = NextRecord(); kind != Record::MessageEnd; kind = NextRecord()) ReadObject(kind, 0);
         Require(m_in.AtEnd(), "bytes follow its end");
-        return Resolve({.reference = rootId}, 0);
+        return ResolveId(rootId, 0);
     }
 
 private:
+    static constexpr size_t BaseBudget = size_t{16} << 20;
+    static constexpr size_t BudgetPerByte = 64;
+    static constexpr size_t ValueCost = 64;  ///< Roughly what a value takes in memory, text apart.
+
+    /// What a member or an item declares; `primitive` only for a primitive.
+    struct Declared {
+        Binary binary = Binary::Object;
+        Primitive primitive{};
+    };
+
     struct Layout {
         std::string name;
         std::vector<std::string> members;
+        std::vector<Declared> declared;  ///< Empty when the class gives no types: then each value is a record.
     };
 
     /// A member or an item: a value in place, or the id of a record.
@@ -265,73 +307,182 @@ private:
         std::optional<int32_t> reference;
     };
 
-    /// A class has a layout, and an array of bytes its value.
+    /// A class has a layout and its cells, an array its cells, and a text or an array of primitives its value.
     struct Object {
         const Layout* layout = nullptr;
         std::vector<Cell> cells;
-        Value bytes;
+        std::optional<Value> made;
+        bool resolving = false;
+        size_t cost = 0;  ///< Of each copy of `made`.
     };
 
-    /// Whatever is counted takes at least one byte.
-    size_t ReadCount() {
-        const auto count = m_in.Read<int32_t>();
-        Require(count >= 0 && static_cast<size_t>(count) <= m_in.Remaining(), "a length is beyond its end");
-        return static_cast<size_t>(count);
+    void Spend(size_t cost) {
+        if (cost > m_budget) {
+            throw Core::SerializationError("The stream would make far more values than it is long, and is refused.");
+        }
+        m_budget -= cost;
     }
 
-    void ReadRecord(Record kind) {
+    /// A count of things that take at least a byte each.
+    size_t ReadCount() {
+        const size_t count = ReadLength();
+        Require(count <= m_in.Remaining(), "a length is beyond its end");
+        return count;
+    }
+
+    /// The length of an array of records, which a run of nulls makes longer than its bytes.
+    size_t ReadLength() {
+        const auto length = m_in.Read<int32_t>();
+        Require(length >= 0, "a length is below 0");
+        return static_cast<size_t>(length);
+    }
+
+    /// A peer writes text as UTF-8 and reads ill-formed bytes as U+FFFD, and so does this.
+    std::string ReadText() {
+        std::string text = Core::ToValidUtf8(m_in.ReadString());
+        Spend(ValueCost + text.size());
+        return text;
+    }
+
+    /// A library may stand before any record; classes are found by their full names, whatever library they name.
+    Record NextRecord() {
+        auto kind = m_in.Read<Record>();
+        for (; kind == Record::BinaryLibrary; kind = m_in.Read<Record>()) {
+            m_in.Read<int32_t>();
+            m_in.ReadString();
+        }
+        return kind;
+    }
+
+    /// A record that makes an object, at the top of the stream or in place of a value. Gives its id.
+    int32_t ReadObject(Record kind, int depth) {
+        depth = Deeper(depth);
+        const size_t before = m_budget;
         const auto id = m_in.Read<int32_t>();
         Object object;
         switch (kind) {
-            case Record::BinaryLibrary: m_in.ReadString(); return;
-            case Record::ClassWithMembersAndTypes: object.layout = &ReadLayout(id); break;
             case Record::ClassWithId: {
                 const auto described = m_layouts.find(m_in.Read<int32_t>());
                 Require(described != m_layouts.end(), "a class is not described");
                 object.layout = &described->second;
                 break;
             }
-            case Record::ArraySingleObject: object.cells = ReadCells(ReadCount()); break;
+            case Record::SystemClassWithMembers:
+            case Record::ClassWithMembers:
+            case Record::SystemClassWithMembersAndTypes:
+            case Record::ClassWithMembersAndTypes: object.layout = &ReadLayout(kind, id); break;
+            case Record::BinaryObjectString: object.made = ReadText(); break;
+            case Record::BinaryArray: ReadBinaryArray(object, depth); break;
             case Record::ArraySinglePrimitive: {
-                const size_t length = ReadCount();
-                Require(m_in.Read<Primitive>() == Primitive::Byte, "an array is of an unknown kind");
-                object.bytes = Value::Box(Core::ToBytes(Core::AsText(m_in.ReadBytes(length))));
+                const size_t length = ReadLength();
+                object.made = ReadPrimitives(length, m_in.Read<Primitive>());
                 break;
             }
+            case Record::ArraySingleObject:
+            case Record::ArraySingleString: object.cells = ReadCells(ReadLength(), {}, depth); break;
+            case Record::MethodCall:
+            case Record::MethodReturn: Refuse("a remote method call");
             default: Require(false, "a record is of an unknown kind");
         }
-        if (object.layout) object.cells = ReadCells(object.layout->members.size());
+        if (object.layout) object.cells = ReadCells(object.layout->members.size(), object.layout->declared, depth);
+        if (object.made) object.cost = before - m_budget;
         Require(m_objects.emplace(id, std::move(object)).second, "an id is used twice");
+        return id;
     }
 
-    const Layout& ReadLayout(int32_t id) {
-        Layout layout{.name = m_in.ReadString()};
-        for (size_t left = ReadCount(); left > 0; --left) layout.members.push_back(m_in.ReadString());
-        for (const uint8_t declared : m_in.ReadBytes(layout.members.size())) {
-            Require(declared == DeclaredAsObject, "a member is of an unknown kind");
+    const Layout& ReadLayout(Record kind, int32_t id) {
+        Layout layout{.name = ReadText()};
+        for (size_t left = ReadCount(); left > 0; --left) layout.members.push_back(ReadText());
+        if (kind == Record::ClassWithMembersAndTypes || kind == Record::SystemClassWithMembersAndTypes) {
+            for (size_t i = 0; i < layout.members.size(); ++i) {
+                const auto binary = m_in.Read<Binary>();
+                Require(binary <= Binary::PrimitiveArray, "a member is of an unknown kind");
+                layout.declared.push_back({binary});
+            }
+            for (Declared& declared : layout.declared) ReadDeclaredDetail(declared);
         }
-        m_in.Read<int32_t>();  // Its library.
-        return m_layouts.emplace(id, std::move(layout)).first->second;
+        if (kind == Record::ClassWithMembers || kind == Record::ClassWithMembersAndTypes) {
+            m_in.Read<int32_t>();  // Its library.
+        }
+        const auto [kept, isNew] = m_layouts.emplace(id, std::move(layout));
+        Require(isNew, "an id is used twice");
+        return kept->second;
     }
 
-    std::vector<Cell> ReadCells(size_t count) {
+    void ReadDeclaredDetail(Declared& declared) {
+        switch (declared.binary) {
+            case Binary::Primitive:
+            case Binary::PrimitiveArray: declared.primitive = m_in.Read<Primitive>(); break;
+            case Binary::SystemClass: m_in.ReadString(); break;
+            case Binary::Class:
+                m_in.ReadString();
+                m_in.Read<int32_t>();  // Its library.
+                break;
+            default: break;
+        }
+    }
+
+    void ReadBinaryArray(Object& array, int depth) {
+        const auto shape = m_in.Read<ArrayShape>();
+        Require(shape <= ArrayShape::RectangularOffset, "an array is of an unknown shape");
+        const auto rank = m_in.Read<int32_t>();
+        if (rank != 1) Refuse(Core::Format("an array of {0} dimensions", rank));
+        const size_t length = ReadLength();
+        if (shape >= ArrayShape::SingleOffset && m_in.Read<int32_t>() != 0) Refuse("an array that does not start at 0");
+        Declared items{m_in.Read<Binary>()};
+        Require(items.binary <= Binary::PrimitiveArray, "an array is of an unknown kind");
+        ReadDeclaredDetail(items);
+        if (items.binary == Binary::Primitive) {
+            array.made = ReadPrimitives(length, items.primitive);
+        } else {
+            array.cells = ReadCells(length, {}, depth);
+        }
+    }
+
+    /// Bytes stay bytes; other primitives become a list.
+    Value ReadPrimitives(size_t length, Primitive kind) {
+        Require(length <= m_in.Remaining(), "a length is beyond its end");
+        Spend(ValueCost + (kind == Primitive::Byte ? length : length * ValueCost));
+        if (kind == Primitive::Byte) return Value::Box(Core::ToBytes(Core::AsText(m_in.ReadBytes(length))));
+        Value::List items;
+        for (size_t i = 0; i < length; ++i) items.push_back(ReadPrimitive(kind));
+        return items;
+    }
+
+    /// A primitive member is written as it is; any other value as a record. A null run may cover several.
+    std::vector<Cell> ReadCells(size_t count, const std::vector<Declared>& declared, int depth) {
         std::vector<Cell> cells;
-        while (cells.size() < count) cells.push_back(ReadCell());
+        while (cells.size() < count) {
+            if (!declared.empty() && declared[cells.size()].binary == Binary::Primitive) {
+                Spend(ValueCost);
+                cells.push_back({.value = ReadPrimitive(declared[cells.size()].primitive)});
+                continue;
+            }
+            const Record kind = NextRecord();
+            if (kind == Record::ObjectNullMultiple256 || kind == Record::ObjectNullMultiple) {
+                const size_t run = kind == Record::ObjectNullMultiple ? ReadLength() : m_in.Read<uint8_t>();
+                Require(run <= count - cells.size(), "a run of nulls is beyond its end");
+                Spend(run * ValueCost);
+                cells.resize(cells.size() + run);
+            } else {
+                Spend(ValueCost);
+                cells.push_back(ReadCell(kind, depth));
+            }
+        }
         return cells;
     }
 
-    Cell ReadCell() {
-        switch (m_in.Read<Record>()) {
+    Cell ReadCell(Record kind, int depth) {
+        switch (kind) {
             case Record::ObjectNull: return {};
             case Record::MemberReference: return {.reference = m_in.Read<int32_t>()};
-            case Record::MemberPrimitiveTyped: return {.value = ReadPrimitive()};
-            case Record::BinaryObjectString: m_in.Read<int32_t>(); return {.value = m_in.ReadString()};
-            default: throw Core::SerializationError("The stream is damaged: a value is of an unknown kind.");
+            case Record::MemberPrimitiveTyped: return {.value = ReadPrimitive(m_in.Read<Primitive>())};
+            default: return {.reference = ReadObject(kind, depth)};
         }
     }
 
-    Value ReadPrimitive() {
-        switch (m_in.Read<Primitive>()) {
+    Value ReadPrimitive(Primitive kind) {
+        switch (kind) {
             case Primitive::Boolean: return m_in.Read<bool>();
             case Primitive::Char: return ReadChar();
             case Primitive::SByte: return m_in.Read<int8_t>();
@@ -345,8 +496,18 @@ private:
             case Primitive::Single: return m_in.Read<float>();
             case Primitive::Double: return m_in.Read<double>();
             case Primitive::DateTime: return ReadDate();
+            case Primitive::Decimal: return ReadDecimal();
+            case Primitive::TimeSpan: return m_in.Read<int64_t>();  // Its ticks: nothing here has a type for a span.
             default: throw Core::SerializationError("The stream is damaged: a number is of an unknown kind.");
         }
+    }
+
+    /// A peer writes a decimal as its invariant text. It comes back as the nearest double.
+    Value ReadDecimal() {
+        const std::string text(m_in.ReadString());
+        const auto number = Core::ParseNumber<double>(text);
+        Require(number && text.find_first_not_of("-.0123456789") == std::string::npos, "a decimal is no number");
+        return *number;
     }
 
     char16_t ReadChar() {
@@ -361,49 +522,92 @@ private:
         return Value::Box(Core::DateTime(static_cast<int64_t>(bits & ((uint64_t{1} << DateKindShift) - 1)), kind));
     }
 
-    Value Resolve(Cell cell, int depth) {
-        if (!cell.reference) return std::move(cell.value);
-        depth = Deeper(depth);
-        auto taken = m_objects.extract(*cell.reference);
-        Require(!taken.empty(), "a reference leads nowhere");
-        Object& object = taken.mapped();
-        if (!object.bytes.IsNone()) return std::move(object.bytes);
+    // Resolving
 
-        Value::List values;
-        for (Cell& inner : object.cells) values.push_back(Resolve(std::move(inner), depth));
-        if (!object.layout || object.layout->name == EntryClass) return values;
-        return object.layout->name == MapClass ? MakeMap(values) : MakeObject(*object.layout, values);
+    Value Resolve(Cell& cell, int depth) {
+        return cell.reference ? ResolveId(*cell.reference, depth) : std::move(cell.value);
     }
 
-    static Value MakeMap(Value::List& members) {
-        Require(members.size() == 1, "a map has no entries");
+    Value ResolveId(int32_t id, int depth) {
+        const auto found = m_objects.find(id);
+        Require(found != m_objects.end(), "a reference leads nowhere");
+        Object& object = found->second;
+        if (object.made) {
+            Spend(object.cost);
+            return *object.made;
+        }
+        if (object.resolving) Refuse("an object that holds itself");
+        object.resolving = true;
+        const size_t before = m_budget;
+        object.made = Make(object, Deeper(depth));
+        object.cost = ValueCost + before - m_budget;
+        object.cells = {};
+        return *object.made;
+    }
+
+    Value Make(Object& object, int depth) {
+        Value::List values;
+        for (Cell& cell : object.cells) values.push_back(Resolve(cell, depth));
+        if (!object.layout) return values;
+        const Layout& layout = *object.layout;
+        if (layout.name == EntryClass)
+            return Value::List{Member(layout, values, "key"), Member(layout, values, "value")};
+        return layout.name == MapClass ? MakeMap(Member(layout, values, "entries")) : MakeObject(layout, values);
+    }
+
+    static Value& Member(const Layout& layout, Value::List& values, std::string_view name) {
+        const auto found = std::ranges::find(layout.members, name);
+        if (found == layout.members.end()) Refuse(Core::Format("a {0} without its member {1}", layout.name, name));
+        return values[static_cast<size_t>(found - layout.members.begin())];
+    }
+
+    static Value MakeMap(Value& entries) {
+        if (!entries.Is<Value::List>()) Refuse("a Velko.Map without a list of entries");
         Value::Map map;
-        for (Value& entry : members[0].As<Value::List>()) {
+        for (Value& entry : entries.As<Value::List>()) {
+            if (!entry.Is<Value::List>() || entry.As<Value::List>().size() != 2)
+                Refuse("a Velko.Map entry of another kind");
             auto& pair = entry.As<Value::List>();
-            Require(pair.size() == 2, "an entry is no pair");
+            if (!pair[0].Is<std::string>()) Refuse("a Velko.Map whose key is no text");
             map.Set(pair[0].As<std::string>(), std::move(pair[1]));
         }
         return map;
     }
 
-    static Value MakeObject(const Layout& layout, const Value::List& values) {
+    static bool IsInteger(const Value& value) {
+        const Core::Slot content = value.Content();
+        return content && content.type->Kind() >= TypeKind::Int8 && content.type->Kind() <= TypeKind::UInt64;
+    }
+
+    static Value MakeObject(const Layout& layout, Value::List& values) {
         const Core::Type* type = Core::Module::FindTypeAnywhere(layout.name);
-        Require(type && type->FullName() == layout.name && IsStorable(*type), "a class is not known");
+        if (!type && layout.members == std::vector<std::string>{ValueMember} && IsInteger(values[0])) {
+            return Value(values[0].To<int64_t>());  // An enumerator that no module lists, as the writer writes one.
+        }
+        if (!type || type->FullName() != layout.name || !IsStorable(*type)) {
+            throw Core::SerializationError(
+                Core::Format("The stream holds a {0}, which no loaded module lists as a class to store.", layout.name));
+        }
         const Core::Boxed made = type->Create();
         if (type->Operations().number || type->Operations().print) {
-            Require(values.size() == 1, "a value is missing");
-            values[0].AssignTo(made.Get());
+            Member(layout, values, ValueMember).AssignTo(made.Get());
             return made;
         }
-        // A class may have gained or lost members since it was stored.
+        // A class may have gained or lost members since it was stored. A null leaves a member that cannot be null as it
+        // was made.
         for (size_t i = 0; i < values.size(); ++i) {
             const Core::Member* member = type->FindMember(layout.members[i]);
-            if (member && !member->IsTransient() && member->CanWrite()) member->Set(made.Get(), values[i]);
+            if (!member || member->IsTransient() || !member->CanWrite()) continue;
+            const Core::TypeKind kind = member->GetType().Kind();
+            const bool nullable = kind == TypeKind::Any || kind == TypeKind::Optional || kind == TypeKind::Shared;
+            if (values[i].IsNone() && !nullable) continue;
+            member->Set(made.Get(), values[i]);
         }
         return made;
     }
 
     BinaryReader m_in;
+    size_t m_budget;
     std::map<int32_t, Layout> m_layouts;
     std::map<int32_t, Object> m_objects;
 };

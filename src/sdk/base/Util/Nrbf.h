@@ -11,11 +11,13 @@
 namespace Velko::Base::Nrbf {
 
 /// `root` is a record. A `SerializationError` for a class that no module lists or that cannot be made, for a scene
-/// object, and for nesting that `Read` would refuse.
+/// object, for nesting that `Read` would refuse, and for a text or a character that has no well-formed UTF-8.
 [[nodiscard]] Core::Bytes Write(Core::Slot root);
 
-/// Takes bytes from outside: it makes only listed classes, checks each length against what is left, and limits the
-/// depth. Whatever it cannot read is a `Core::Error`.
+/// Takes bytes from outside, also as a .NET writer writes them (docs/formats.md says which): it makes only listed
+/// classes, checks each length against what is left, limits the depth, and makes no more than the stream's size
+/// allows. Whatever it cannot read is a `Core::Error`, which names what a stream holds when it is readable but holds
+/// what is never stored.
 [[nodiscard]] Core::Value Read(Core::ByteView stream);
 
 }  // namespace Velko::Base::Nrbf

@@ -4,11 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "FrameworkLockStep/Runtime/Tovel.Collections/Comparers.h"
 #include "FrameworkLockStep/Runtime/Tovel.Collections/Errors.h"
 #include "FrameworkLockStep/Runtime/Tovel.Collections/Internals/HashHelpers.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/Internals/TableArrays.h"
 #include "FrameworkLockStep/Runtime/Tovel.Collections/Internals/Walks.h"
 #include "core/Numbers.h"
 
@@ -39,11 +39,11 @@ struct OrderLinks {
 
 template <class K, class V>
 struct TableState {
-    std::vector<int32_t> m_buckets;    ///< The head of each chain: a power of two, at least twice the capacity.
-    std::vector<Entry<K, V>> m_slots;  ///< Those handed out so far, each live or free.
-    std::vector<OrderLinks> m_order;   ///< Beside `m_slots`, one for each.
-    int32_t m_capacity = 0;            ///< A size that `HashHelpers` handed out; 0 until there is a table.
-    int32_t m_bucketShift = 0;         ///< 32 less the bits of a bucket's number.
+    /// The slots handed out so far, each live or free, with their links, and the head of each chain: a power of two
+    /// of them, no fewer than the capacity.
+    TableArrays<Entry<K, V>, OrderLinks> m_arrays;
+    int32_t m_capacity = 0;     ///< A size that `HashHelpers` handed out; 0 until there is a table.
+    int32_t m_bucketShift = 0;  ///< 64 less the bits of a chain's number.
     int32_t m_count = 0;
     int32_t m_freeList = LastIndex;
     int32_t m_version = 0;
@@ -59,7 +59,8 @@ struct TableState {
 ///
 /// The capacity is a prime from `HashHelpers`, but the chains are more: the least power of two that is no fewer, so
 /// that a chain is found by a multiplication and is short. A look-up reads a chain's head and then 16 bytes a slot for
-/// 32-bit keys and values; the order's links lie in an array of their own.
+/// 32-bit keys and values; the order's links lie apart from the slots. All three live in one block (`TableArrays`),
+/// which growth replaces whole.
 template <class K, class V>
 class OrderedTable : protected Replaceable<TableState<K, V>> {
     using State = TableState<K, V>;
@@ -90,19 +91,19 @@ protected:
     friend class OrderedWalk;
     friend Serializer;
 
-    using State::m_buckets, State::m_slots, State::m_order, State::m_capacity, State::m_bucketShift, State::m_count,
-        State::m_freeList, State::m_version, State::m_firstOrderIndex, State::m_lastOrderIndex, State::m_comparer;
+    using State::m_arrays, State::m_capacity, State::m_bucketShift, State::m_count, State::m_freeList, State::m_version,
+        State::m_firstOrderIndex, State::m_lastOrderIndex, State::m_comparer;
 
     OrderedTable(int32_t capacity, EqualityComparerPtr<K> comparer) {
         m_comparer = std::move(comparer);
         if (capacity > 0) Initialize(capacity);
     }
 
-    Entry<K, V>& At(int32_t slot) { return m_slots[static_cast<size_t>(slot)]; }
-    const Entry<K, V>& At(int32_t slot) const { return m_slots[static_cast<size_t>(slot)]; }
-    OrderLinks& LinksOf(int32_t slot) { return m_order[static_cast<size_t>(slot)]; }
-    const OrderLinks& LinksOf(int32_t slot) const { return m_order[static_cast<size_t>(slot)]; }
-    [[nodiscard]] int32_t SlotsTaken() const { return static_cast<int32_t>(m_slots.size()); }
+    Entry<K, V>& At(int32_t slot) { return m_arrays[static_cast<size_t>(slot)]; }
+    const Entry<K, V>& At(int32_t slot) const { return m_arrays[static_cast<size_t>(slot)]; }
+    OrderLinks& LinksOf(int32_t slot) { return m_arrays.LinksOf(static_cast<size_t>(slot)); }
+    const OrderLinks& LinksOf(int32_t slot) const { return m_arrays.LinksOf(static_cast<size_t>(slot)); }
+    [[nodiscard]] int32_t SlotsTaken() const { return static_cast<int32_t>(m_arrays.Size()); }
     void Touch() { m_version = Core::WrappingAdd(m_version, 1); }
 
     void Initialize(int32_t capacity) { Resize(HashHelpers::GetPrime(capacity)); }
@@ -110,10 +111,8 @@ protected:
     /// Every entry keeps its slot.
     void Resize(int32_t size) {
         const auto bucketCount = std::bit_ceil(std::max<uint64_t>(static_cast<uint64_t>(size), 2));
-        std::vector<int32_t> buckets(bucketCount, LastIndex);
-        m_slots.reserve(static_cast<size_t>(size));
-        m_order.reserve(static_cast<size_t>(size));
-        m_buckets = std::move(buckets);
+        m_arrays.Reallocate(std::max(static_cast<size_t>(size), m_arrays.Size()), static_cast<size_t>(bucketCount),
+                            LastIndex);
         m_capacity = size;
         m_bucketShift = 64 - std::countr_zero(bucketCount);
         Rechain();
@@ -123,24 +122,23 @@ protected:
     void Rechain() {
         for (int32_t slot = 0; slot < SlotsTaken(); ++slot) {
             if (At(slot).hashCode != UnusedHash)
-                At(slot).next = std::exchange(m_buckets[Bucket(At(slot).hashCode)], slot);
+                At(slot).next = std::exchange(m_arrays.Head(Bucket(At(slot).hashCode)), slot);
         }
     }
 
     [[nodiscard]] int32_t FindEntry(const K& key) const {
-        return m_buckets.empty() ? LastIndex : Search(key, HashOf(key));
+        return m_arrays.HasBuckets() ? Search(key, HashOf(key)) : LastIndex;
     }
 
     /// Gives the key's slot and whether it is new. Only then are the key and the value moved from.
     std::pair<int32_t, bool> FindOrAppend(K& key, V& value, int32_t (*grownSize)(int32_t count)) {
-        if (m_buckets.empty()) Initialize(0);
+        if (!m_arrays.HasBuckets()) Initialize(0);
         const int32_t hash = HashOf(key);
         if (const int32_t found = Search(key, hash); found != LastIndex) return {found, false};
 
         if (m_freeList == LastIndex) {
             if (m_count == Capacity()) Resize(grownSize(m_count));
-            m_slots.emplace_back();
-            m_order.emplace_back();
+            m_arrays.Append();
             m_freeList = m_count;
         }
         const int32_t slot = m_freeList;
@@ -148,7 +146,7 @@ protected:
         entry.key = std::move(key);
         entry.value = std::move(value);
         entry.hashCode = hash;
-        m_freeList = std::exchange(entry.next, std::exchange(m_buckets[Bucket(hash)], slot));
+        m_freeList = std::exchange(entry.next, std::exchange(m_arrays.Head(Bucket(hash)), slot));
         Link(slot, m_lastOrderIndex, LastIndex);
         ++m_count;
         Touch();
@@ -157,9 +155,9 @@ protected:
 
     /// Moves the key's entry into `removed`, so that what it held is destroyed only once the table is whole again.
     bool Extract(const K& key, Entry<K, V>& removed) {
-        if (m_buckets.empty()) return false;
+        if (!m_arrays.HasBuckets()) return false;
         const int32_t hash = HashOf(key);
-        int32_t* link = &m_buckets[Bucket(hash)];
+        int32_t* link = &m_arrays.Head(Bucket(hash));
         while (*link != LastIndex && !Matches(At(*link), key, hash)) link = &At(*link).next;
         if (*link == LastIndex) return false;
 
@@ -175,14 +173,13 @@ protected:
 
     /// Starts the slot numbers again at 0, keeping the memory.
     void ForgetSlots() {
-        m_slots.clear();
-        m_order.clear();
+        m_arrays.Clear();
         m_count = 0;
         m_freeList = m_firstOrderIndex = m_lastOrderIndex = LastIndex;
     }
 
     void RemoveAll() {
-        std::ranges::fill(m_buckets, LastIndex);
+        std::ranges::fill(m_arrays.Buckets(), LastIndex);
         ForgetSlots();
     }
 
@@ -211,7 +208,7 @@ private:
     }
 
     [[nodiscard]] int32_t Search(const K& key, int32_t hash) const {
-        int32_t slot = m_buckets[Bucket(hash)];
+        int32_t slot = m_arrays.Head(Bucket(hash));
         while (slot != LastIndex && !Matches(At(slot), key, hash)) slot = At(slot).next;
         return slot;
     }
