@@ -53,16 +53,25 @@ void Print(LogKind kind, std::string_view message);
 
 }  // namespace Console
 
-/// Calls code that must not take its caller down: a failure is written to the console and the answer is false.
-template <class Function>
-bool Guarded(Function&& function) {
+/// Calls code that must not take its caller down: a failure goes to `report` and the answer is false. A `Cancelled`
+/// passes through and keeps unwinding, as it does through every `catch (...)`, all of which go through
+/// `CurrentFailure`.
+template <class Function, class Report>
+bool Guarded(Function&& function, Report&& report) {
     try {
         std::forward<Function>(function)();
         return true;
     } catch (...) {
-        Console::Exception(CurrentFailure());
+        std::forward<Report>(report)(CurrentFailure());
         return false;
     }
+}
+
+/// The same, writing the failure to the console.
+template <class Function>
+bool Guarded(Function&& function) {
+    return Guarded(std::forward<Function>(function),
+                   [](const std::exception& failure) { Console::Exception(failure); });
 }
 
 }  // namespace Core

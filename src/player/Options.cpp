@@ -22,7 +22,9 @@ Boots the app, updates its content, and runs the game's hot-update code.
   --help
 
 Among the settings: cdn.debug and cdn.release (the update server), tls.caFile, net.reachability (none, carrier or lan),
-and the build configuration as build.Version, build.CdnType and so on. docs/publishing.md has them all.
+and the build configuration as build.Version, build.CdnType and so on. The section "Settings" of docs/publishing.md
+lists them all. A game declares its own in boot/Settings.json of its folder "app.resources", so that a misspelt one is
+named too. Each value is checked before the boot: the player stops, naming the setting, when one will not do.
 )";
 
 namespace {

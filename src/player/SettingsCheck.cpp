@@ -1,6 +1,8 @@
 #include "player/SettingsCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "Framework/Runtime/Basic/Base/PathManager.h"
@@ -8,6 +10,7 @@
 #include "Framework/Runtime/Logic/Modules/CheckAssets/AppVersion.h"
 #include "core/Console.h"
 #include "core/crypto/Aes.h"
+#include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "host/assets/Resources.h"
 #include "host/delivery/ContentCatalog.h"
@@ -23,29 +26,77 @@ namespace Names = Framework::GameAppConfigNames;
 /// The length in bytes of the key of the code assets, as velko-pack makes it.
 constexpr size_t CodeKeySize = 32;
 
-std::vector<std::string> MakeKnownSettings() {
-    // As docs/publishing.md lists them; "*" is the part that varies.
-    std::vector<std::string> names = Core::Split(
-        "content.publicKey cdn.debug cdn.release store.AppStore store.AppStore_CN store.GoogleStore package.host "
-        "package.toutiaoHost package.toutiaoId app.resources net.connectSeconds net.stallSeconds "
-        "net.lowestBytesPerSecond net.maxBodyBytes net.maxMessageBytes tls.caFile net.serverPublicKey "
-        "net.clientPrivateKey code.key code.iv save.password "
-        "audio.driver socket.host app.identifier app.version app.platform device.model device.language "
-        "net.reachability build.* ui.fonts screen.insetTop screen.insetBottom render.sortingLayers store.clientId "
-        "store.clientToken prefs.key prefs.iv app.versionCode manifest.* property.* permission.* web.loginUrl "
-        "web.policyUrl web.feedbackUrl ads.production.appId ads.production.slot.* ads.debug.appId ads.debug.slot.* "
-        "sample.script sample.restarts sample.screenshots",
-        ' ');
-    // Pre-release has addresses of its own only for these two, and takes the others from release.
-    for (const char* address : {"gameUrl", "battleUrl"})
-        names.push_back(Core::Format("server.preRelease.{0}", address));
-    for (const char* kind : {"debug", "release"}) {
-        for (const char* address :
-             {"gameUrl", "battleUrl", "battleRecordUrl", "chatHost", "chatUrl", "mailUrl", "accountUrl"}) {
-            names.push_back(Core::Format("server.{0}.{1}", kind, address));
+/// The settings that the framework reads, each with the form of its value, in the form that a game
+/// declares its own in: a JSON object of names, where "*" stands for any text, and of forms. A form is "text",
+/// "number",
+/// {"number": [LOW, HIGH]}, {"whole": [LOW, HIGH]}, "file", "folder", "files" (joined by ':', absolute or packaged) or
+/// a list of the values allowed. The network's settings, the platform, the secrets and the build configuration have
+/// checks of their own below.
+constexpr std::string_view FrameworkSettings = R"({
+    "content.publicKey": "text", "cdn.debug": "text", "cdn.release": "text", "store.AppStore": "text",
+    "store.AppStore_CN": "text", "store.GoogleStore": "text", "package.host": "text", "package.toutiaoHost": "text",
+    "package.toutiaoId": "text", "app.resources": "folder",
+    "net.connectSeconds": "number", "net.stallSeconds": "number", "net.lowestBytesPerSecond": "number",
+    "net.maxBodyBytes": "number", "net.maxMessageBytes": "number", "tls.caFile": "file",
+    "net.serverPublicKey": "text", "net.clientPrivateKey": "text", "code.key": "text", "code.iv": "text",
+    "save.password": "text", "audio.driver": "text", "socket.host": "text", "app.identifier": "text",
+    "app.version": "text", "app.platform": "text", "device.model": "text", "device.language": "language",
+    "net.reachability": "text", "build.Version": "text", "build.VersionCode": "text", "build.ChannelName": "text",
+    "build.ServerType": "text", "build.CdnType": "text", "build.IsBuildIn": "text", "build.IsLoadHost": "text",
+    "ui.fonts": "files", "screen.insetTop": {"number": [0, 100000]}, "screen.insetBottom": {"number": [0, 100000]},
+    "render.sortingLayers": "text", "store.clientId": "text", "store.clientToken": "text", "prefs.key": "text",
+    "prefs.iv": "text", "app.versionCode": {"whole": [0, 2147483647]}, "manifest.*": "text", "property.*": "text",
+    "permission.*": ["granted", "denied", "never"], "web.loginUrl": "text", "web.policyUrl": "text",
+    "web.feedbackUrl": "text", "ads.production.appId": "text", "ads.production.slot.*": "text",
+    "ads.debug.appId": "text", "ads.debug.slot.*": "text",
+    "server.preRelease.gameUrl": "text", "server.preRelease.battleUrl": "text",
+    "server.debug.gameUrl": "text", "server.debug.battleUrl": "text", "server.debug.battleRecordUrl": "text",
+    "server.debug.chatHost": "text", "server.debug.chatUrl": "text", "server.debug.mailUrl": "text",
+    "server.debug.accountUrl": "text",
+    "server.release.gameUrl": "text", "server.release.battleUrl": "text", "server.release.battleRecordUrl": "text",
+    "server.release.chatHost": "text", "server.release.chatUrl": "text", "server.release.mailUrl": "text",
+    "server.release.accountUrl": "text"
+})";
+
+/// Where a game declares its own settings: in its folder of packaged files ("app.resources").
+constexpr std::string_view GameSettingsFile = "boot/Settings.json";
+
+/// The names that "device.language" may give: the languages that a device reports.
+constexpr std::string_view Languages =
+    "Afrikaans Arabic Basque Belarusian Bulgarian Catalan Chinese ChineseSimplified ChineseTraditional Czech Danish "
+    "Dutch English Estonian Faroese Finnish French German Greek Hebrew Hungarian Icelandic Indonesian Italian Japanese "
+    "Korean Latvian Lithuanian Norwegian Polish Portuguese Romanian Russian SerboCroatian Slovak Slovenian Spanish "
+    "Swedish Thai Turkish Ukrainian Vietnamese Unknown";
+
+struct Declared {
+    std::string name;
+    Core::Value form;
+};
+
+void Declare(std::vector<Declared>& into, std::string_view json, std::string_view source) {
+    const Core::Value table = Core::Json::Parse(json);
+    if (!table.Is<Core::Value::Map>())
+        throw Host::SettingError(Core::Format("{0}: the declared settings must be one JSON object.", source));
+    for (const auto& [name, form] : table.As<Core::Value::Map>()) into.push_back({name, form});
+}
+
+std::vector<Declared> DeclaredSettings() {
+    std::vector<Declared> declared;
+    Declare(declared, FrameworkSettings, "the framework");
+    const auto own = Host::Settings::Find("app.resources");
+    if (const Core::Path file = own ? Core::Path(*own) / GameSettingsFile : Core::Path(); own && exists(file)) {
+        try {
+            Declare(declared, Core::AsText(Core::ReadFile(file)), file.string());
+        } catch (const Core::FormatError& failure) {
+            throw Host::SettingError(Core::Format("{0}: {1}", file, failure.what()));
         }
     }
-    return names;
+    return declared;
+}
+
+const std::vector<Declared>& Declarations() {
+    static const auto& declared = *new std::vector<Declared>(DeclaredSettings());
+    return declared;
 }
 
 /// A known name as it would be for this one: "manifest.*" for "manfest.CHANNEL_ID" is "manifest.CHANNEL_ID".
@@ -134,6 +185,69 @@ void CheckBoot(Faults& faults) {
     }
 }
 
+bool IsFile(const std::string& path) { return std::filesystem::is_regular_file(path); }
+
+bool IsPackagedFile(const std::string& path) { return IsFile(path) || Host::Resources::Locate(path).has_value(); }
+
+/// Empty when the value has its declared form; otherwise what it must be.
+std::string FormFault(const Core::Value& form, std::string_view name) {
+    const auto text = [&] { return Host::Settings::Get(name); };
+    if (form.Is<Core::Value::List>()) {
+        const auto& allowed = form.As<Core::Value::List>();
+        const Core::Value value = [&] {
+            Core::Value held;
+            static_cast<void>(Host::Settings::Read(name, Core::Slot::Of(held)));
+            return held;
+        }();
+        if (std::ranges::find(allowed, value) != allowed.end()) return {};
+        std::vector<std::string> words;
+        for (const Core::Value& each : allowed)
+            if (each.Is<std::string>()) words.push_back(each.As<std::string>());
+        return "one of " + Core::Join(words, ", ");
+    }
+    const auto number = [&]() -> std::optional<double> {
+        try {
+            return Host::Settings::Find<double>(name);
+        } catch (const Host::SettingError&) {
+            return std::nullopt;
+        }
+    };
+    if (form.Is<Core::Value::Map>()) {
+        const auto& [kind, range] = *form.As<Core::Value::Map>().begin();
+        const auto& bounds = range.As<Core::Value::List>();
+        const double low = bounds.at(0).To<double>();
+        const double high = bounds.at(1).To<double>();
+        const auto value = number();
+        const bool whole = kind == "whole";
+        if (value && *value >= low && *value <= high && (!whole || std::trunc(*value) == *value)) return {};
+        return Core::Format("{0} from {1} to {2}", whole ? "a whole number" : "a number", low, high);
+    }
+    const std::string& kind = form.As<std::string>();
+    if (kind == "number") return number() ? "" : "a number";
+    if (kind == "file") return IsFile(text()) ? "" : "a file that exists";
+    if (kind == "folder") return std::filesystem::is_directory(text()) ? "" : "a folder that exists";
+    if (kind == "files")
+        return std::ranges::all_of(Core::Split(text(), ':'), IsPackagedFile) ? "" : "files that exist, joined by ':'";
+    if (kind == "language") {
+        const auto known = Core::Split(Languages, ' ');
+        return std::ranges::find(known, text()) != known.end() ? ""
+                                                               : "a language that a device reports, such as English";
+    }
+    return {};
+}
+
+void CheckForms(Faults& faults) {
+    for (const std::string& name : Host::Settings::Names()) {
+        const auto declared = std::ranges::find_if(
+            Declarations(), [&](const Declared& each) { return Core::MatchesWildcards(name, each.name); });
+        if (declared == Declarations().end()) continue;
+        faults.Check([&] {
+            if (const std::string fault = FormFault(declared->form, name); !fault.empty())
+                throw Host::SettingError(Core::Format("The setting \"{0}\" must be {1}.", name, fault));
+        });
+    }
+}
+
 void WarnOfStrangers() {
     for (const std::string& name : Host::Settings::Names()) {
         const auto stranger = FindStranger(name);
@@ -146,7 +260,11 @@ void WarnOfStrangers() {
 }  // namespace
 
 std::span<const std::string> KnownSettings() {
-    static const auto& names = *new std::vector<std::string>(MakeKnownSettings());
+    static const auto& names = *new auto([] {
+        std::vector<std::string> all;
+        for (const Declared& each : Declarations()) all.push_back(each.name);
+        return all;
+    }());
     return names;
 }
 
@@ -177,10 +295,11 @@ void CheckSettings() {
     faults.Check([] { static_cast<void>(Host::Application::InternetReachability()); });
     faults.Check([] { static_cast<void>(Host::Application::Platform()); });
     faults.Check([] { static_cast<void>(Host::NetworkSettings::Read()); });
+    CheckForms(faults);
     CheckSecrets(faults);
     CheckBoot(faults);
-    faults.ThrowAny();
     WarnOfStrangers();
+    faults.ThrowAny();
 }
 
 }  // namespace Player

@@ -8,11 +8,13 @@
 namespace Player {
 
 /// Throws one `SettingError` that names every setting that the boot cannot do without and that is missing or
-/// malformed, so that a mistake in a deployment is said at once, and not by a screen that waits. Warns of each setting
-/// that nothing reads, since a typo in an optional one would go unseen. It needs a running engine.
+/// malformed, and every value that has not the form declared for it, so that a mistake in a deployment is said at once,
+/// and not by a screen that waits. Warns first of each setting that nothing reads, since a typo in an optional one
+/// would go unseen. It needs a running engine.
 void CheckSettings();
 
-/// The names of the settings that the framework and the sample read. "*" stands for any text.
+/// The names of the settings that the framework, the sample and the game (in "boot/Settings.json" of its folder
+/// "app.resources") declare. "*" stands for any text.
 [[nodiscard]] std::span<const std::string> KnownSettings();
 
 /// None for a setting that is read. Otherwise the known name nearest to it, and whether it seems meant for one: close

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "Framework/Runtime/Basic/RunTimeManager/RunTimeManager.h"
@@ -69,11 +70,19 @@ int Play(const std::vector<std::string>& words) {
     AsUsage([&] { ApplySettings(options); });
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
 
+    // A deployment that is refused leaves no data folder behind, since it never ran.
+    const bool hadDataFolder = std::filesystem::exists(options.dataFolder);
     std::optional<Host::Engine> engine;
     AsUsage([&] {
         engine.emplace(Host::EngineOptions{.dataFolder = options.dataFolder, .resourceFolders = ResourceFolders()});
     });
-    AsUsage(Player::CheckSettings);
+    try {
+        AsUsage(Player::CheckSettings);
+    } catch (const Core::UsageError&) {
+        std::error_code ignored;
+        if (!hadDataFolder) std::filesystem::remove_all(options.dataFolder, ignored);
+        throw;
+    }
     const auto boot = Host::Resources::Load<Host::SceneAsset>("scenes/Boot.scene.json");
     if (!boot) throw Core::IoError("The boot scene is missing: the folder \"assets\" belongs beside the player's own.");
 

@@ -98,10 +98,19 @@ TEST_F(BsonTest, AMismatchIsLoggedAndStoredOnlyWhereItWidens) {
 
 TEST_F(BsonTest, HostileBytesAndCyclesAreErrors) {
     AllowError("Bson type is");
+    AllowError("doesn't have the property");
     for (const char* hex : {"11 ffffffff", "11 09000000 0101", "11 01000000 07 01000000", "10 ffffffffff01", "10 05 61",
                             "0e ffffffffffffff7f", "04 e4b8"}) {
         EXPECT_THROW(static_cast<void>(ToObject<Core::Value>(Hex(hex))), Core::Error) << hex;
     }
+    // An unknown tag ends the read, wherever it stands in a block; on its own it is none.
+    for (const char* hex :
+         {"11 04000000 00000000", "11 01000000 1c", "1b 06000000 04 676f6c64 ff", "1b 03000000 01 78 00"}) {
+        EXPECT_THROW(static_cast<void>(ToObject<std::vector<Host::Matrix>>(Hex(hex))), Core::SerializationError) << hex;
+        EXPECT_THROW(static_cast<void>(ToObject<Hero>(Hex(hex))), Core::SerializationError) << hex;
+    }
+    EXPECT_EQ(Reader(Hex("1c")).Decode(Core::TypeOf<Host::Matrix>()), Core::Value());
+
     Core::BinaryWriter nested;
     for (int32_t left = 100'000; left > 0; --left) nested.Write<uint8_t>(0x11), nested.Write<int32_t>(5 * (left - 1));
     EXPECT_THROW(static_cast<void>(ToObject<Core::Value>(nested.Data())), Core::SerializationError);

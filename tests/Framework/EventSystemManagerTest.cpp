@@ -107,5 +107,16 @@ TEST_F(EventBusTest, AnArgumentGoesBackToItsPoolOnceAndOnlyAfterADelivery) {
     EXPECT_NE(bus->GetEvent<ScoreArgs>(), args);
 }
 
+TEST(EventPoolTest, APoolAskedForUnderAnotherClassIsRefusedForThatClass) {
+    struct BonusArgs : ScoreArgs {};
+    EventPoolHelper pools;
+    ASSERT_NE(pools.GetPool<ScoreArgs>(Core::TypeOf<BonusArgs>()), nullptr);
+    EXPECT_EQ(pools.GetPool<BonusArgs>(), nullptr);
+    EXPECT_THROW(static_cast<void>(pools.Get<BonusArgs>()), Core::InvalidCastError);
+    EXPECT_THROW(pools.Push(std::make_shared<BonusArgs>()), Core::InvalidCastError);
+    EXPECT_THROW(pools.Clear<BonusArgs>(), Core::InvalidCastError);
+    EXPECT_NE(pools.Get<ScoreArgs>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Framework

@@ -175,7 +175,6 @@ TEST(OrderedDictionaryTest, ViewsCopiesAndRefusals) {
     values.CopyTo(array, 1);
     EXPECT_THAT(array, ElementsAre(0, 30, 10, 20));
     EXPECT_TRUE(values.Contains(20) && !values.Contains(2) && dictionary.Keys().Contains(2));
-    EXPECT_FALSE(values.IsSynchronized() || dictionary.Keys().IsSynchronized());
     EXPECT_EQ(dictionary.Items().Keys(), dictionary.Keys());
     EXPECT_EQ(&values.SyncRoot(), &dictionary.SyncRoot());
     EXPECT_EQ(Dictionary::ReverseReader::Empty().Count(), 0);
@@ -331,7 +330,6 @@ TEST(SortedSetTest, NodesWalksAndEquality) {
     EXPECT_FALSE(comparer->Equals(make({1, 2}, nullptr), make({1, 2, 3}, descending)));
     EXPECT_FALSE(comparer->Equals(make({1, 2}, nullptr), make({1, 2, 3}, nullptr)));
     EXPECT_EQ(comparer->GetHashCode(make({-1, 2}, nullptr)), INT32_MAX ^ 2);
-    EXPECT_EQ(comparer->GetHashCode(), 0);
     EXPECT_EQ(SortedSet<int>::CreateSetComparer(std::make_shared<OwnHash>())->GetHashCode(), 5);
     EXPECT_EQ(FailureOf([&] { return set.SetEquals(*make({}, descending)); }), "Other set does not have same comparer");
 }

@@ -38,7 +38,7 @@ protected:
 TEST_F(CodeWidgetTest, EachBoxShowsItsOwnCharacterAfterEveryChange) {
     const std::pair<const char*, const char*> changes[] = {
         {"1", "1|*||"},        {"2", "2|*||"},       {"验😀证", "验|😀|证|*"}, {"", "*|||"},
-        {"12345", "1|2|3|4*"}, {"1934", "1|9|3|4*"}, {"134", "1|3|4|*"},
+        {"12345", "1*|2|3|4"}, {"1934", "1*|9|3|4"}, {"134", "1|3|4|*"},
     };
     EXPECT_EQ(Boxes(), "*|||");
     for (const auto& [text, boxes] : changes) {

@@ -1,8 +1,11 @@
+#include <functional>
 #include <thread>
 
 #include "core/Event.h"
 #include "core/ScopeExit.h"
+#include "core/async/ActionQueue.h"
 #include "core/async/Completion.h"
+#include "core/async/IntervalTimers.h"
 #include "core/async/Task.h"
 
 #include "support/LogTest.h"
@@ -61,11 +64,37 @@ TEST_F(TaskTest, AFailureOfNoKnownTypeIsLoggedAsSuchAndOnlyCancellingPassesAGuar
     event.Add([] { throw 7; });
     event.Add([this] { notes.push_back("next handler"); });
     event.RaiseGuarded();
-    EXPECT_THROW(static_cast<void>(Guarded([] { throw Cancelled(); })), Cancelled);
 
     ExpectError("An exception of unknown type.");
     EXPECT_THAT(notes, ElementsAre("next handler"));
     EXPECT_THAT(Logged(LogKind::Exception), ElementsAre("UnknownError: An exception of unknown type."));
+}
+
+TEST_F(TaskTest, ACancellationPassesEveryKindOfCatchAllThatLogsAndGoesOn) {
+    const auto cancel = [] { throw Cancelled(); };
+    const std::vector<std::pair<std::string, std::function<void()>>> sites{
+        {"a guard", [&] { static_cast<void>(Guarded(cancel)); }},
+        {"a guard with its own report", [&] { static_cast<void>(Guarded(cancel, [](const std::exception&) {})); }},
+        {"a guarded event",
+         [&] {
+             Event<> event;
+             event.Add(cancel);
+             event.RaiseGuarded();
+         }},
+        {"a timer that drops failures",
+         [&] {
+             IntervalTimer timer({});
+             timer.Initialize(Delegate<void(int32_t)>([](int32_t) { throw Cancelled(); }), 1, 1, 1, false);
+             timer.Trigger(1);
+         }},
+        {"a queue",
+         [&] {
+             ActionQueue queue;
+             queue.Enqueue(Action(cancel));
+             queue.Drain([](const std::exception&) {});
+         }},
+    };
+    for (const auto& [site, run] : sites) EXPECT_THROW(run(), Cancelled) << site;
 }
 
 TEST_F(TaskTest, CancellingUnwindsPastHandlersIsSilentAndLeavesTheScopeUsable) {

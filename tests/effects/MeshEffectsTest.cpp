@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -114,6 +115,27 @@ TEST_F(MeshEffectsTest, WithoutAShaderTheShaderOutlineIsDrawnAroundEachGlyphAlon
         }
     }
     EXPECT_GT(outline, 50);
+}
+
+TEST_F(MeshEffectsTest, AGlyphWhoseOutlineBoundsAnotherEffectOverwroteIsDrawnOnceWithoutAnOutline) {
+    Add(R"("RectLayout": {"stretch": [0, 0, 0, 0]}, "Image": {"color": "#304058"})");
+    for (const char* outline : {R"("OutlineEx": {})", R"("OutlineEx_Custom": {"m_width": 4})"}) {
+        const Object text = AddText("H", std::string(outline) + R"(, "VertIndexAsUV": {})", 0, 100);
+        const auto mesh = MeshOf(text);
+        const auto outlinedCorners = std::ranges::count_if(mesh, [](const Host::Vertex& corner) {
+            return corner.uv3.x > 0 && corner.uv2.x >= corner.uv1.x && corner.uv2.y >= corner.uv1.y;
+        });
+        ASSERT_GT(outlinedCorners, 0) << outline;
+        ASSERT_LT(outlinedCorners, std::ssize(mesh)) << outline;
+        KeepPicture("outline-mixed");
+        const auto picture = Host::Screen::Capture();
+        int32_t glyph = 0;
+        for (int32_t x = 0; x < picture->Width(); ++x) {
+            for (int32_t y = 0; y < picture->Height(); ++y) glyph += picture->GetPixel(x, y).r > 0xC0 ? 1 : 0;
+        }
+        EXPECT_GT(glyph, 100) << outline;
+        Host::DestroyNow(text);
+    }
 }
 
 TEST_F(MeshEffectsTest, TheVertexIndexGoesIntoTheSecondChannel) {

@@ -101,8 +101,51 @@ TEST_F(SettingsCheckTest, ASettingThatNothingReadsIsNamedWithTheNearestThatIs) {
               1U);
 }
 
+TEST_F(SettingsCheckTest, EachValueIsCheckedAgainstItsFormAndAGamesOwnAreDeclared) {
+    const TemporaryFolder game;
+    game.Write("boot/Settings.json", R"({"mygame.lives": {"whole": [1, 9]}, "mygame.mode": ["easy", "hard"]})");
+    const Core::Path fonts = folder.Write("font.ttf", "");
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, Core::Value>>{{"app.resources", game.Path().string()},
+                                                                    {"ui.fonts", fonts.string() + ":fonts/missing.ttf"},
+                                                                    {"tls.caFile", (folder / "roots.pem").string()},
+                                                                    {"screen.insetTop", "lots"},
+                                                                    {"screen.insetBottom", -4},
+                                                                    {"device.language", "Klingon"},
+                                                                    {"net.lowestBytesPerSecond", 1e19},
+                                                                    {"permission.camera", "maybe"},
+                                                                    {"mygame.lives", 12},
+                                                                    {"mygame.mode", "easy"},
+                                                                    {"mygame.mdoe", "hard"},
+                                                                    {"build.Versoin", "2.0.0"}}) {
+        Host::Settings::Set(name, value);
+    }
+    const std::string failure = FailureOfCheck();
+    EXPECT_THAT(failure, StartsWith("8 settings will not do:\n  "));
+    for (const char* named :
+         {"\"ui.fonts\" must be files that exist", "\"tls.caFile\" must be a file that exists",
+          "\"screen.insetTop\" must be a number from 0 to 100000", "\"screen.insetBottom\" must be a number from 0",
+          "\"device.language\" must be a language", "\"net.lowestBytesPerSecond\" must be from 0",
+          "\"permission.camera\" must be one of granted", "\"mygame.lives\" must be a whole number from 1 to 9"})
+        EXPECT_THAT(failure, HasSubstr(named));
+    EXPECT_THAT(failure, testing::Not(HasSubstr("Klingon")));
+
+    for (const char* mended : {"ui.fonts", "tls.caFile", "screen.insetTop", "screen.insetBottom", "device.language",
+                               "net.lowestBytesPerSecond", "permission.camera", "mygame.lives"})
+        Host::Settings::Set(mended, Core::Value());
+    EXPECT_EQ(FailureOfCheck(), "");
+    // Each run warns, the refused one too.
+    EXPECT_THAT(Logged("\"build.Versoin\" is read by nothing. The nearest that is read is \"build.Version\"."),
+                testing::SizeIs(2));
+    EXPECT_THAT(Logged("\"mygame.mdoe\" is read by nothing. The nearest that is read is \"mygame.mode\"."),
+                testing::SizeIs(2));
+    EXPECT_THAT(Logged("is read by nothing"), testing::SizeIs(4));
+}
+
 /// The settings that the player knows are those that the code reads by name, and those that the documents list.
 TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsReadAndDocumented) {
+    Host::Settings::Set("app.resources",
+                        (SourceFolder() / "sample/resources").string());  // The sample declares its own.
     const std::regex reading(R"re(Settings::(Get|GetOr|GetSecret|Find|Has)(<[^>]*>)?\("([a-zA-Z.]+)")re");
     int literals = 0;
     for (const char* folder : {"src", "sample"}) {

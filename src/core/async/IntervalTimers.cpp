@@ -37,7 +37,8 @@ void IntervalTimer::Trigger(int32_t count) {
     try {
         if (OnTrigger) OnTrigger(count);
     } catch (...) {
-        if (m_rules.onFailure) m_rules.onFailure(Core::CurrentFailure());
+        const std::exception& failure = Core::CurrentFailure();
+        if (m_rules.onFailure) m_rules.onFailure(failure);
     }
     if (mCount >= mTotalCount) Cancel();
 }

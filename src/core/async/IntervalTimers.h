@@ -11,7 +11,7 @@ namespace Core {
 
 /// The points on which timer services differ.
 struct TimerRules {
-    /// Gets what a timer's action throws. Without it the failure is dropped.
+    /// Gets what a timer's action throws. Without it the failure is dropped; a `Cancelled` always passes on.
     void (*onFailure)(const std::exception& failure) = nullptr;
     /// Whether the immediate run of a timer with a count of 1 ends it. If not it stays active, and never runs again.
     bool immediateRunCanBeLast = false;
@@ -52,8 +52,10 @@ private:
     TimerRules m_rules;
 };
 
-/// Timers by id, stepped in the order they were started. An action may start, cancel and clear timers: one started
-/// during a pass takes its first step in the next, and one cancelled never runs again. Main thread only.
+/// Timers by id, stepped in the order they joined the list: that in which they were started, unless
+/// `joinsAfterImmediateRun` puts one after those that its immediate run started. An action may start, cancel and clear
+/// timers: one started during a pass takes its first step in the next, and one cancelled never runs again. Main thread
+/// only.
 class IntervalTimers {
 public:
     /// A service whose timers are of a class of its own makes each with `make`, whose timer must have the same rules.

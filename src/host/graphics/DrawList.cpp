@@ -39,7 +39,9 @@ std::array<Vertex, 3> GlyphPart(std::span<const Vertex, 3> corners) {
     return part;
 }
 
-/// How the outline looks without a shader: copies of each glyph in black around it, under the glyphs themselves.
+/// How the outline looks without a shader: copies of each glyph in black around it, under the glyphs themselves. Only a
+/// triangle that is outlined at all three corners is a glyph's; one outlined at some corners only (another effect has
+/// written over the glyph's bounds since) is drawn once, as it stands, with no outline.
 VertexSet OutlinedLook(const VertexSet& mesh) {
     VertexSet look;
     std::vector<Vertex> glyphs;
@@ -84,23 +86,24 @@ void DrawList::Clear() {
 void DrawList::Add(const VertexSet& mesh, const Matrix& toScreen, Color tint, std::shared_ptr<Texture> texture,
                    float saturation) {
     if (mesh.indices.empty()) return;
-    if (std::ranges::any_of(mesh.vertices, IsOutlinedGlyph)) {
-        return Add(OutlinedLook(mesh), toScreen, tint, std::move(texture), saturation);
-    }
+    // Once, never again on the look: a triangle that is not wholly outlined keeps its corners.
+    const bool outlined = std::ranges::any_of(mesh.vertices, IsOutlinedGlyph);
+    const VertexSet look = outlined ? OutlinedLook(mesh) : VertexSet();
+    const VertexSet& drawn = outlined ? look : mesh;
     if (batches.empty() || batches.back().clip || batches.back().texture != texture ||
         batches.back().saturation != saturation) {
         batches.push_back({std::move(texture), saturation, points.size(), 0, indices.size(), 0});
     }
     Batch& batch = batches.back();
-    for (const int32_t index : mesh.indices) indices.push_back(index + static_cast<int32_t>(batch.pointCount));
+    for (const int32_t index : drawn.indices) indices.push_back(index + static_cast<int32_t>(batch.pointCount));
     const bool tinted = tint != Color::White();
-    for (const Vertex& vertex : mesh.vertices) {
+    for (const Vertex& vertex : drawn.vertices) {
         const Vector4 position = toScreen * Vector4(vertex.position, 1);
         const Color32 color = tinted ? Color32::From(vertex.color.ToColor() * tint) : vertex.color;
         points.push_back({Vector2(position) / position.w, color, Vector2(vertex.uv0)});
     }
-    batch.pointCount += mesh.vertices.size();
-    batch.indexCount += mesh.indices.size();
+    batch.pointCount += drawn.vertices.size();
+    batch.indexCount += drawn.indices.size();
 }
 
 }  // namespace Host

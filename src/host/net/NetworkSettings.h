@@ -8,7 +8,8 @@ namespace Host {
 
 /// The settings that every connection reads when it starts. Times follow the system's clock, not the host's.
 struct NetworkSettings {
-    /// Throws `SettingError` for a malformed value, and for a time that is not positive. For any thread.
+    /// Throws `SettingError` for a malformed value, a time that is not positive or above a day, and a count of bytes
+    /// above 2^40 (or 0 for a largest size). For any thread.
     [[nodiscard]] static NetworkSettings Read();
 
     /// "net.connectSeconds": for resolving, connecting and the handshakes together.

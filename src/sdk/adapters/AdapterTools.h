@@ -28,20 +28,13 @@ inline void Track(const std::string& eventName, const Core::Value::Map& properti
 /// Runs a step whose failure is no error of the app's: it becomes a plain line of the console, after `prefix`.
 template <class Step>
 void Attempt(const Step& step, const std::string& prefix = {}) {
-    try {
-        step();
-    } catch (...) {
-        Core::Console::Log(prefix + Core::Describe(Core::CurrentFailure()));
-    }
+    Core::Guarded(step, [&](const std::exception& failure) { Core::Console::Log(prefix + Core::Describe(failure)); });
 }
 
 /// Runs a step whose failure is not even told.
 template <class Step>
 void Silently(const Step& step) {
-    try {
-        step();
-    } catch (...) {
-    }
+    Core::Guarded(step, [](const std::exception& /*failure*/) {});
 }
 
 }  // namespace Velko::Adapters

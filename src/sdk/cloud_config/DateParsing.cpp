@@ -148,8 +148,11 @@ private:
         if (std::exchange(m_hasTime, true)) Refuse();
         m_reading.hour = hour;
         m_reading.minute = ReadNumber(2).value;
-        if (Take(m_text, ":")) m_reading.second = ReadNumber(2).value;
+        const bool hasSeconds = Take(m_text, ":");
+        if (hasSeconds) m_reading.second = ReadNumber(2).value;
         if (!Take(m_text, ".")) return;
+        if (!hasSeconds)
+            Refuse();  // A fraction of a minute is no time of the general reading: "H:mm.ss" is a pattern's.
         std::string fraction(TakeRun(m_text, Digits));
         fraction.resize(3, '0');
         m_reading.millisecond = Core::ParseNumber<int32_t>(fraction).value_or(0);

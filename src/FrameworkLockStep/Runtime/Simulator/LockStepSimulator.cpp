@@ -1,5 +1,7 @@
 #include "FrameworkLockStep/Runtime/Simulator/LockStepSimulator.h"
 
+#include "core/Error.h"
+
 namespace FrameworkLockStep::Runtime {
 
 using namespace Simulation;
@@ -40,6 +42,7 @@ void LockStepSimulator::Start(StartParameters parameters) {
     try {
         Session = std::make_shared<SimulationSession>(std::move(arguments));
     } catch (...) {
+        static_cast<void>(Core::CurrentFailure());
         return;
     }
     const auto pinned = Session;

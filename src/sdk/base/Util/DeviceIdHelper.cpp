@@ -13,6 +13,7 @@ std::string AskAnalytics(std::string_view method, auto... arguments) {
         const auto api = AnalyticsReflectionHelper::GetAnalyticsApiType();
         return api ? api->Call<std::string>(method, arguments...) : "";
     } catch (...) {
+        static_cast<void>(Core::CurrentFailure());
         return "";
     }
 }
@@ -33,6 +34,7 @@ bool AnalyticsReflectionHelper::IsAnalyticsInitialized() {
         Core::Console::Print(Core::LogKind::Log, Core::Format("tracking_enabled: {0}", enabled));
         return enabled;
     } catch (...) {
+        static_cast<void>(Core::CurrentFailure());
         Core::Console::Print(Core::LogKind::Log, "Field 'tracking_enabled' not found.");
         return false;
     }

@@ -12,14 +12,10 @@ constexpr std::string_view SaveFailed = "### SaveHistory fail!";
 
 /// When `step` throws, logs the line and then the reason, and answers false.
 bool Attempt(std::string_view failureLine, const Core::Action& step) {
-    try {
-        step();
-        return true;
-    } catch (...) {
+    return Core::Guarded(step, [&](const std::exception& failure) {
         Core::Console::Log(failureLine);
-        Core::Console::Warning(Core::Describe(Core::CurrentFailure()));
-        return false;
-    }
+        Core::Console::Warning(Core::Describe(failure));
+    });
 }
 
 }  // namespace

@@ -59,12 +59,12 @@ void PhoneVerifyCodeTool::OnVCodeValueChanged(const std::string& value) {
     if (!IsAlive() || VCodeInput->GetText() != value) return;  // A listener's own change has overtaken this one.
 
     ShowCharacters(characters);
-    const bool grew = length > std::exchange(m_lastVcodeLength, length);
+    m_lastVcodeLength = length;
     if (length < VERIFY_CODE_LENGTH) {
         isFullInput = false;
         return RefreshFrame(length);
     }
-    if (grew) RefreshFrame(VERIFY_CODE_LENGTH - 1);
+    // The frame stays where it was: a paste of a whole code leaves it on box 0.
     if (!isFullInput && Owner()->ActiveInHierarchy()) StartRoutine(DeactivateInputField());
     OnBeforCodeComplete(value);
     OnCodeComplete(value);

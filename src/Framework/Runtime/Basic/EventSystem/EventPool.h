@@ -98,19 +98,20 @@ public:
         }
     };
 
+    /// These three throw `InvalidCastError` when the pool kept for `T` was made for another class.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> Get() {
-        return GetPool<T>()->Get();
+        return PoolOf<T>().Get();
     }
 
     template <class T>
     void Push(std::shared_ptr<T> t) {
-        GetPool<T>()->Push(std::move(t));
+        PoolOf<T>().Push(std::move(t));
     }
 
     template <class T>
     void Clear() {
-        GetPool<T>()->Clear();
+        PoolOf<T>().Clear();
     }
 
     /// Null when the pool kept for `tType` holds another class than `T`.
@@ -123,6 +124,14 @@ public:
     void ClearAllPool() { _pools.Clear(); }
 
 private:
+    template <class T>
+    Pool<T>& PoolOf() {
+        if (Pool<T>* pool = GetPool<T>()) return *pool;
+        RefuseOtherPool(Core::TypeOf<T>());
+    }
+
+    [[noreturn]] static void RefuseOtherPool(const Core::Type& type);
+
     template <class T>
     [[gnu::noinline]] EventPool* AddPool(const Core::Type& tType) {
         const std::shared_ptr<EventPool>& pool = _pools.Set(&tType, std::make_shared<Pool<T>>());

@@ -86,22 +86,18 @@ const FixedKind* FindFixedKind(ValueType tag) {
 }
 
 ValueType TagOf(const Core::Type& type) {
-    using Core::TypeKind;
-    static constexpr std::array numbers{ValueType::Bool,  ValueType::Char,   ValueType::SByte, ValueType::Byte,
-                                        ValueType::Short, ValueType::UShort, ValueType::Int,   ValueType::UInt,
-                                        ValueType::Int64, ValueType::UInt64, ValueType::Float, ValueType::Double,
-                                        ValueType::String};
-    static_assert(numbers.size() == static_cast<size_t>(TypeKind::Text) + 1);
-    if (type.Kind() == TypeKind::Enum) return ValueType::Enum;
-    if (type.Kind() == TypeKind::List) return ValueType::Array;
-    const auto& kinds = FixedKinds();
-    if (type.Kind() <= TypeKind::Text) {
-        // The usual case, by the kind; a second type of one kind is found below.
-        const ValueType guess = numbers[static_cast<size_t>(type.Kind())];
-        if (kinds[static_cast<size_t>(guess)].type == &type) return guess;
-    }
-    return static_cast<ValueType>(std::ranges::find(kinds, &type, &FixedKind::type) -
-                                  kinds.begin());  // `Object` is last.
+    if (type.Kind() == Core::TypeKind::Enum) return ValueType::Enum;
+    if (type.Kind() == Core::TypeKind::List) return ValueType::Array;
+    static const auto& byType = *new auto([] {
+        std::unordered_map<const Core::Type*, ValueType> tags;
+        const auto& kinds = FixedKinds();
+        for (size_t tag = 0; tag < kinds.size(); ++tag) {
+            if (kinds[tag].type) tags.emplace(kinds[tag].type, static_cast<ValueType>(tag));
+        }
+        return tags;
+    }());
+    const auto found = byType.find(&type);
+    return found != byType.end() ? found->second : ValueType::Object;
 }
 
 std::shared_ptr<const ObjectMeta> ObjectMetaOf(const Core::Type& type) {

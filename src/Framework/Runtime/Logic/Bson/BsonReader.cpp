@@ -18,6 +18,12 @@ void LogMismatch(std::string_view word, const Type& expected) {
     VLog::LogError("Bson type is ", word, Core::Format(", but expect {0}", expected));
 }
 
+/// Inside a block an unknown tag cannot be read past, and taking it as a default value would let each byte of the input
+/// make a value of any size.
+Core::SerializationError UnknownTag(ValueType tag) {
+    return Core::SerializationError(Core::Format("A value has the unknown tag {0}.", static_cast<int32_t>(tag)));
+}
+
 Core::InvalidCastError CannotStore(std::string_view what, const Type& type) {
     return Core::InvalidCastError(Core::Format("A value of {0} cannot be stored as {1}.", what, type));
 }
@@ -56,6 +62,7 @@ private:
     void DecodeInto(ValueType tag, Slot target) {
         const Type& type = *target.type;
         if (const FixedKind* kind = FindFixedKind(tag); kind && kind->type == &type) return ReadFixed(tag, target);
+        if (!IsKnown(tag) && m_depth > 0) throw UnknownTag(tag);
         if (!IsKnown(tag)) return Reset(target);
         if (type.Kind() == TypeKind::Optional) return DecodeInto(tag, target.Emplace());
         if (type.Kind() == TypeKind::Shared) {
@@ -175,6 +182,7 @@ private:
 
     void Skip() {
         const auto tag = m_input.Read<ValueType>();
+        if (!IsKnown(tag)) throw UnknownTag(tag);
         if (tag == ValueType::Array || tag == ValueType::Object) ReadBlock();
         if (tag == ValueType::Enum) m_input.Read<int32_t>();
         if (const FixedKind* kind = FindFixedKind(tag)) ReadFixed(tag, kind->type->Create().Get());

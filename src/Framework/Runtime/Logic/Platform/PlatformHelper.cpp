@@ -3,6 +3,7 @@
 #include "Framework/Runtime/Basic/GameAppConfig/GameAppConfigManager.h"
 #include "Framework/Runtime/GameApp.h"
 #include "Framework/Runtime/Logic/Utility/Layout.h"
+#include "core/Error.h"
 #include "core/text/Parse.h"
 #include "host/display/Screen.h"
 #include "host/platform/PlatformBridge.h"
@@ -53,6 +54,7 @@ int32_t PlatformHelper::AndroidGetKeyboardHeight(bool includeInput) const {
         return (input ? input->Call<int32_t>("getHeight") : 0) + Host::Screen::Height() -
                visible->Call<int32_t>("height");
     } catch (...) {
+        static_cast<void>(Core::CurrentFailure());
         return 0;
     }
 }

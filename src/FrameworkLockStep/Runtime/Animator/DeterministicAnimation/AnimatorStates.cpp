@@ -5,6 +5,7 @@
 
 #include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimationUtils.h"
 #include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimator.h"
+#include "core/Error.h"
 
 namespace Deterministic::Animation {
 
@@ -47,7 +48,7 @@ void AnimatorNormalState::CheckEvents() {
         try {
             _context.DispatchEvent(event);
         } catch (...) {
-            // A failing handler must not stop the animation.
+            static_cast<void>(Core::CurrentFailure());  // A failing handler must not stop the animation.
         }
     }
 }
