@@ -91,7 +91,11 @@ void Theirs(benchmark::State& state) {
     for (auto _ : state) Bench::TheEngine().RunFrame();
 }
 
-const bool added = Bench::Add(
-    {.name = "app.idle", .peer = "a frame of an empty host", .ours = Ours, .theirs = Theirs, .takesOverTheHost = true});
+const bool added = Bench::Add({.name = "app.idle",
+                               .peer = "a frame of an empty host",
+                               .ours = Ours,
+                               .theirs = Theirs,
+                               .takesOverTheHost = true,
+                               .allocatesNothing = true});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <thread>
 
 #include <fmt/core.h>
@@ -36,9 +37,9 @@ VELKO_RECORD(Result, name, peer, ours_ns, peer_ns, goal, allocations)
 /// Keeps the fastest repetition of a side, which is the one least disturbed by the rest of the machine.
 class Fastest : public benchmark::BenchmarkReporter {
 public:
-    /// Adds the repetitions of one more run of the side.
-    void Run(void (*side)(benchmark::State&), int repetitions) {
-        benchmark::RegisterBenchmark("side", side)->UseRealTime()->MinTime(0.2)->Repetitions(repetitions);
+    /// Adds the repetitions of one more run of the side, each of at least that many seconds.
+    void Run(void (*side)(benchmark::State&), int repetitions, double seconds) {
+        benchmark::RegisterBenchmark("side", side)->UseRealTime()->MinTime(seconds)->Repetitions(repetitions);
         benchmark::RunSpecifiedBenchmarks(this);
         benchmark::ClearRegisteredBenchmarks();
     }
@@ -60,18 +61,20 @@ private:
 };
 
 /// The two sides take turns, so that both meet the same spells of load on a shared machine. A row whose side takes
-/// over the host has its peer measured first and whole.
-Result Measure(const Bench::Row& row) {
-    constexpr int Turns = 4;
+/// over the host has its peer measured first and whole. Run once, each side runs one short turn, which measures
+/// nothing but shows that the row works.
+Result Measure(const Bench::Row& row, bool once) {
+    const int turns = once ? 1 : 4;
+    const double seconds = once ? 0.01 : 0.2;
     Fastest ours;
     Fastest theirs;
     if (row.takesOverTheHost) {
-        theirs.Run(row.theirs, Turns);
-        ours.Run(row.ours, Turns);
+        theirs.Run(row.theirs, turns, seconds);
+        ours.Run(row.ours, turns, seconds);
     } else {
-        for (int turn = 0; turn < Turns; ++turn) {
-            ours.Run(row.ours, 1);
-            theirs.Run(row.theirs, 1);
+        for (int turn = 0; turn < turns; ++turn) {
+            ours.Run(row.ours, 1, seconds);
+            theirs.Run(row.theirs, 1, seconds);
         }
     }
     const auto operations = static_cast<double>(row.operations);
@@ -109,8 +112,13 @@ Bench::AllocationCount::~AllocationCount() {
     m_state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 
+/// With --once, every row runs briefly, and the program fails on a row that allocates where its goal is none. A row
+/// that fails or throws ends the program with a failure either way.
 int main(int argc, char** argv) {
-    if (argc < 2) return fmt::print(stderr, "usage: velko-bench RESULT_FILE [part of a row's name]\n"), 2;
+    const bool once = argc > 1 && std::string_view(argv[1]) == "--once";
+    argc -= once;
+    argv += once;
+    if (argc < 2) return fmt::print(stderr, "usage: velko-bench [--once] RESULT_FILE [part of a row's name]\n"), 2;
     // A process that has never had a second thread counts its references without atomic operations. The app always has
     // several, so every row runs as if the first row had started some.
     std::thread([] {}).join();
@@ -125,14 +133,19 @@ int main(int argc, char** argv) {
         std::ranges::copy_if(Rows(), back_inserter(rows),
                              [last](const Bench::Row& row) { return row.takesOverTheHost == last; });
     std::vector<Result> results;
+    std::vector<std::string> allocating;
     for (const Bench::Row& row : rows) {
         if (argc > 2 && !Core::Contains(row.name, argv[2])) continue;
         malloc_trim(0);  // What an earlier row freed goes back, so that its placement is not this row's.
-        const Result& result = results.emplace_back(Measure(row));
+        const Result& result = results.emplace_back(Measure(row, once));
+        if (row.allocatesNothing && result.allocations.value_or(1) > 0) allocating.push_back(row.name);
         fmt::print(columns, row.name, row.peer, Core::ToText(result.ours_ns, "N1"), Core::ToText(result.peer_ns, "N1"),
                    Core::ToText(result.peer_ns / result.ours_ns, "F2"), row.goal > 0 ? Core::ToText(row.goal) : "",
                    Core::ToText(result.allocations, "0.###"));
     }
     const Core::Value table = Core::Value::Box(results);
     Core::ReplaceFile(argv[1], Core::AsBytes(Core::Json::WriteIndented(table, Core::Json::Nulls::Omit) + '\n'));
+    if (allocating.empty()) return 0;
+    fmt::print(stderr, "These rows allocate, where their goal is no allocation: {}\n", Core::Join(allocating, ", "));
+    return 1;
 }

@@ -18,6 +18,7 @@ struct Row {
     void (*theirs)(benchmark::State&) = nullptr;
     int64_t operations = 1;         ///< In each iteration of either side. The figures are for one.
     bool takesOverTheHost = false;  ///< Our side leaves its own scene running, so the row comes after all others.
+    bool allocatesNothing = false;  ///< Its goal: our side's timed loop makes no heap allocation.
 };
 
 /// Answers true, so that it can be the initialiser of a static.

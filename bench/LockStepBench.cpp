@@ -170,7 +170,11 @@ const bool added[] = {
     // Printed beside the row above, for the fastest ordered set packaged; it has no goal.
     Bench::Add({"sorted_set.btree", "absl::btree_set", 0, AddFindRemove<Sorted>, AddFindRemove<PeerTree>, KeyCount}),
     Bench::Add({"linked_array.middle", "std::deque", 10, Middle<Chunks>, Middle<std::deque<int32_t>>, InsertCount}),
-    Bench::Add({"animator.update", "adding fixed-point times", 0, Animate, AddTimes}),
+    Bench::Add({.name = "animator.update",
+                .peer = "adding fixed-point times",
+                .ours = Animate,
+                .theirs = AddTimes,
+                .allocatesNothing = true}),
 };
 
 }  // namespace

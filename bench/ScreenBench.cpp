@@ -49,6 +49,7 @@ void RunFrames(benchmark::State& state, bool dirty) {
 const bool added = Bench::Add({.name = "screen.idle",
                                .peer = "every widget dirty",
                                .ours = [](benchmark::State& state) { RunFrames(state, false); },
-                               .theirs = [](benchmark::State& state) { RunFrames(state, true); }});
+                               .theirs = [](benchmark::State& state) { RunFrames(state, true); },
+                               .allocatesNothing = true});
 
 }  // namespace

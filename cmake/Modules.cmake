@@ -11,7 +11,7 @@ function(velko_module name)
     endif()
     add_library(${name} MODULE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ModuleEntry.cpp ${sources})
     target_compile_definitions(${name} PRIVATE VELKO_MODULE_ALIAS="${module_ALIAS}")
-    target_link_libraries(${name} PRIVATE velko)
+    target_link_libraries(${name} PRIVATE Velko::velko)
     # Each load has its own vtables for the templates that it instantiates, such as an event's pool. Without this, a
     # dynamic_cast to a final class compares their addresses, and fails on an object that an earlier load has made.
     target_compile_options(${name} PRIVATE -fno-assume-unique-vtables)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <numeric>
 #include <vector>
 
 #include "Framework/Runtime/Basic/Base/PathManager.h"
@@ -98,21 +97,6 @@ std::vector<Declared> DeclaredSettings() {
 const std::vector<Declared>& Declarations() {
     static const auto& declared = *new std::vector<Declared>(DeclaredSettings());
     return declared;
-}
-
-/// Of two texts, by characters inserted, removed or replaced.
-size_t Distance(std::string_view from, std::string_view to) {
-    std::vector<size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const char letter : from) {
-        size_t diagonal = row[0]++;
-        for (size_t column = 1; column <= to.size(); ++column) {
-            const size_t replaced = diagonal + (letter == to[column - 1] ? 0 : 1);
-            diagonal = row[column];
-            row[column] = std::min({replaced, row[column] + 1, row[column - 1] + 1});
-        }
-    }
-    return row.back();
 }
 
 /// A known name as it would be for this one: "manifest.*" for "manfest.CHANNEL_ID" is "manifest.CHANNEL_ID".
@@ -297,7 +281,7 @@ std::optional<Stranger> FindStranger(std::string_view name) {
     for (const std::string& pattern : known) {
         if (ofAFamily && familyOf(pattern) != familyOf(name)) continue;
         const std::string candidate = Instantiated(pattern, name);
-        if (const size_t distance = Distance(name, candidate); distance < shortest) {
+        if (const size_t distance = Core::EditDistance(name, candidate); distance < shortest) {
             shortest = distance;
             stranger.nearest = candidate;
         }

@@ -47,6 +47,7 @@ TEST_F(PersistentDataTest, CreatesAutosavesAndLoadsForEachUser) {
     EXPECT_EQ(FailureOf([&] { return database.ExistData("wallet", 1); }),
               "GameDbMgr.ExistData game db is not init now!");
     ExpectError("Wallet. 注册时机不对，未设置UserId");
+    ExpectError("PersistentDataManager: Wallet is not registered, since no user id is set: call SetUserId first.");
     EXPECT_EQ(saves->RegisterLocalData<Wallet>("wallet"), nullptr);
 
     const auto wallet = LogIn();
@@ -69,6 +70,13 @@ TEST_F(PersistentDataTest, CreatesAutosavesAndLoadsForEachUser) {
     EXPECT_EQ(afterRestart->origin, "loaded for 18446744073709551614");
     EXPECT_EQ(afterRestart->coins, 6);
     EXPECT_FALSE(afterRestart->IsDirty());
+
+    wallet->coins = 7;  // Through the object of a load that has ended.
+    wallet->Dirty();
+    ExpectError(R"(PersistentDataManager: a Dirty() of "wallet" is not saved)");
+    saves->OnUpdate(0.2F);
+    saves->OnUpdate(0.2F);
+    EXPECT_EQ(database.GetData<Wallet>("wallet", User)->coins, 6);
 
     ExpectError("GameDbMgr.GetData collection do not have the data find by id=2 col=wallet");
     EXPECT_EQ(database.GetData<Wallet>("wallet", 2), nullptr);

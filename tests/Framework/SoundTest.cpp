@@ -94,6 +94,7 @@ TEST_F(SoundTest, PlayersAreTakenInOrderAndComeFreeWithTheirClips) {
 
     RunFor(2s);
     ExpectError("[SoundManager]PlayBackground(path:bad.wav) is null!");
+    ExpectError(R"([SoundManager] The sound "bad.wav" does not play: )");
     AllowError("bad.wav");
     EXPECT_EQ(sound->PlaySound("bad.wav"), 1);
     RunFrames(3);

@@ -253,7 +253,10 @@ TEST_F(ViewModuleManagerTest, AFailedOpenLowersTheMaskAndStaysLoadingUntilClosed
     const auto expectStuck = [&](bool fails) {
         const auto opening = view->OpenView(Shop);
         RunUntil([&] { return opening.IsDone(); });
-        fails ? static_cast<void>(FailureOf([&] { opening.Result(); })) : opening.Result();
+        if (fails)
+            static_cast<void>(FailureOf([&] { opening.Result(); }));
+        else
+            EXPECT_FALSE(opening.Result());
         EXPECT_TRUE(view->IsLoading(Shop) && !Masked());
         view->CloseView(Shop);
         ExpectNothingHeld();
@@ -281,12 +284,16 @@ TEST_F(ViewModuleManagerTest, ThrowingHooksAndBadIdsAreLogged) {
                              "CloseView viewModuleData is null , id = 99"}) {
         ExpectError(line);
     }
-    Await(view->OpenView(Shop, {}, UILayers{4}));
+    EXPECT_FALSE(Await(view->OpenView(Shop, {}, UILayers{4})));  // Opened, but not as the screen meant.
     EXPECT_TRUE(view->IsOpened(Shop));
     view->CloseView(Shop);
     view->CloseView(Shop);
     EXPECT_EQ(view->GetViewModuleData(Shop)->m_viewState, ViewState::Null);
-    view->OpenView(99, {}, UILayers::Third);
+    reactions["open"] = reactions["close"] = [] {};
+    EXPECT_TRUE(Await(view->OpenView(Shop)));
+    EXPECT_TRUE(Await(view->OpenView(Shop)));
+    view->CloseView(Shop);
+    EXPECT_FALSE(Await(view->OpenView(99, {}, UILayers::Third)));
     view->CloseView(99);
     ExpectNothingHeld();
 }

@@ -158,7 +158,10 @@ TEST_F(BinderTest, EachUnfitMemberIsRefusedAndTheRestAreBound) {
 
     EXPECT_EQ(screen->State(), GameUIState::Open);
     Click(screen->good->Owner());
-    EXPECT_THAT(Logged(Core::LogKind::Warning), ElementsAre("RunCommand[Failing] failed：no luck"));
+    EXPECT_THAT(
+        Logged(Core::LogKind::Warning),
+        ElementsAre(R"(InjectPath: the field missing of Unfit is left null, since "Screen1" has no child "Nowhere".)",
+                    "RunCommand[Failing] failed：no luck"));
     ASSERT_NE(data->Late, nullptr);
     data->Late->SetValue(true);
     EXPECT_FALSE(screen->good->Enabled());

@@ -93,6 +93,8 @@ TEST_F(PackTest, ADeploymentThatCouldNotStartTheGameIsRefusedWithWhatItLacks) {
     const std::pair<std::string, std::string> mains[] = {
         {"TestBattle", R"(The module "HotFix" describes no type "HotFix.Main"; it describes nothing.)"},
         {"TestMisspelt", R"("HotFix.Main" describes no method "OnStarUp"; it describes "OnStartUp", "OnShutDown",)"},
+        {"TestMisspeltEnd",
+         R"("HotFix.Main" describes "OnShutdown", which the framework never calls; it calls "OnShutDown".)"},
     };
     for (const auto& [built, named] : mains) {
         std::filesystem::copy_file(Built(built), folder / "built/HotFix.so",

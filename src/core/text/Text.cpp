@@ -1,6 +1,7 @@
 #include "core/text/Text.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/text/Unicode.h"
 
@@ -86,6 +87,20 @@ bool MatchesWildcards(std::string_view text, std::string_view pattern) {
         }
     }
     return wanted.find_first_not_of(U'*', next) == wanted.npos;
+}
+
+size_t EditDistance(std::string_view from, std::string_view to) {
+    std::vector<size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : from) {
+        size_t diagonal = row[0]++;
+        for (size_t column = 1; column <= to.size(); ++column) {
+            const size_t replaced = diagonal + (letter == to[column - 1] ? 0 : 1);
+            diagonal = row[column];
+            row[column] = std::min({replaced, row[column] + 1, row[column - 1] + 1});
+        }
+    }
+    return row.back();
 }
 
 }  // namespace Core

@@ -32,4 +32,8 @@ namespace Core {
 /// Whether the whole text matches a pattern in which "*" stands for any run of characters and "?" for one.
 [[nodiscard]] bool MatchesWildcards(std::string_view text, std::string_view pattern);
 
+/// How many bytes must be inserted, removed or replaced to turn one text into the other. O(length of both) in time,
+/// and in space the length of `to`; for telling a near miss of a known name.
+[[nodiscard]] size_t EditDistance(std::string_view from, std::string_view to);
+
 }  // namespace Core

@@ -6,7 +6,7 @@
 namespace HotFix {
 
 /// Says what it is asked, and does at its start what the setting "test.onStart" tells it. It lacks "OnApplicationQuit",
-/// and with MISSPELT it names its start "OnStartUp".
+/// and with MISSPELT it names its start "OnStartUp", with MISSPELT_END its end "OnShutdown".
 class Main {
     VELKO_CLASS(Main);
 
@@ -34,7 +34,11 @@ VELKO_DESCRIBE(Main) {
 #else
     type.Method("OnStarUp", &Main::OnStarUp);
 #endif
+#ifdef MISSPELT_END
+    type.Method("OnShutdown", &Main::OnShutDown);
+#else
     type.Method("OnShutDown", &Main::OnShutDown);
+#endif
     type.Method("OnApplicationFocus", &Main::OnApplicationFocus);
     type.Method("OnApplicationPause", &Main::OnApplicationPause);
     type.Method("GetLanguageInfoByID", &Main::GetLanguageInfoByID);

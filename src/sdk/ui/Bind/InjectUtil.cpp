@@ -222,7 +222,15 @@ int32_t ApplyInject(UILogicBase& screen, const Fields& fields) {
 
 int32_t ApplyInject(Core::Slot instance, Host::Ref<Host::SceneObject> root, const Fields& fields) {
     return ForEachWith<InjectPathAttribute>(fields, [&](const Core::Member& field) {
-        const auto object = GlobalTools::FindChildren(root, field.Attribute<InjectPathAttribute>()->Path);
+        const std::string& path = field.Attribute<InjectPathAttribute>()->Path;
+        const auto object = GlobalTools::FindChildren(root, path);
+        // The field stays null, and whatever uses it later says only that, so its path is named here.
+        if (!object) {
+            Core::Console::Warning(
+                Core::Format("InjectPath: the field {0} of {1} is left null, since \"{2}\" has no child "
+                             "\"{3}\".",
+                             field.Name(), instance.type->FullName(), root ? root->name : "(none)", path));
+        }
         if (RefersTo<Host::SceneObject>(field)) {
             field.Set(instance, object);
         } else if (RefersTo<Host::Component>(field)) {

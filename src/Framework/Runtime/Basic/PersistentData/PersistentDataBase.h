@@ -32,6 +32,8 @@ public:
     uint64_t UserId = 0;
 
 private:
+    friend class PersistentDataManager;  // Which clears the mark of an object that it no longer saves.
+
     bool m_isDirty = false;
 };
 

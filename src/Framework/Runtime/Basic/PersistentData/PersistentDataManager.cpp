@@ -19,6 +19,8 @@ void PersistentDataManager::OnInit() {
 
 void PersistentDataManager::OnDeInit() {
     SaveAll();
+    std::erase_if(m_forgotten, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [name, data] : _localSaveDic) m_forgotten.emplace_back(name, data);
     _localSaveDic.Clear();
 }
 
@@ -37,6 +39,7 @@ void PersistentDataManager::OnUpdate(float unscaledDeltaTime) {
 }
 
 void PersistentDataManager::SaveAll() {
+    ReportForgottenDirt();
     std::vector<std::shared_ptr<PersistentDataBase>> dirty;
     for (const auto& [name, data] : _localSaveDic) {
         if (data->IsDirty()) dirty.push_back(data);
@@ -50,10 +53,23 @@ void PersistentDataManager::SaveAll() {
     }
 }
 
+void PersistentDataManager::ReportForgottenDirt() {
+    for (const auto& [name, held] : m_forgotten) {
+        const auto data = held.lock();
+        if (!data || !std::exchange(data->m_isDirty, false)) continue;
+        VLog::LogError(
+            Core::Format("{0}: a Dirty() of \"{1}\" is not saved, since that object was registered by a "
+                         "load of the code that has ended; the present load registers its own.",
+                         ClassName, name));
+    }
+}
+
 bool PersistentDataManager::Register(const std::string& name, const std::shared_ptr<PersistentDataBase>& data,
                                      const Core::Type& type) {
     if (_userId == 0) {
         VLog::LogError(Core::Format("{0}. 注册时机不对，未设置UserId", type.Name()));
+        VLog::LogError(Core::Format("{0}: {1} is not registered, since no user id is set: call SetUserId first.",
+                                    ClassName, type.Name()));
         return false;
     }
     if (const std::string collection = data->CollectionName(); collection != name) {

@@ -3,6 +3,8 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Framework/Runtime/Basic/PersistentData/PersistentDataBase.h"
 #include "core/OrderedMap.h"
@@ -20,7 +22,8 @@ public:
     /// Opens the database, unless it is open.
     void OnInit();
 
-    /// Saves the dirty objects, and forgets them all. The database stays open.
+    /// Saves the dirty objects, and forgets them all. The database stays open. A forgotten object that code of an
+    /// earlier load marks dirty later is not saved: the next pass logs that by its name, once for each `Dirty()`.
     void OnDeInit();
 
     /// Empties the database, for every user, and forgets the objects without saving them.
@@ -58,9 +61,13 @@ private:
     bool Register(const std::string& name, const std::shared_ptr<PersistentDataBase>& data, const Core::Type& type);
     bool LoadOrCreate(PersistentDataBase& data) const;
 
+    void ReportForgottenDirt();
+
     Core::OrderedMap<std::string, std::shared_ptr<PersistentDataBase>> _localSaveDic;
     float _tickTime = 0;
     uint64_t _userId = 0;
+    /// What `OnDeInit` forgot, by registration name, while anything still holds it.
+    std::vector<std::pair<std::string, std::weak_ptr<PersistentDataBase>>> m_forgotten;
 };
 
 }  // namespace Framework

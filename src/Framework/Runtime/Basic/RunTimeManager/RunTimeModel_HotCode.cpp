@@ -1,10 +1,13 @@
 #include "Framework/Runtime/Basic/RunTimeManager/RunTimeModel_HotCode.h"
 
+#include <algorithm>
+
 #include "Framework/Runtime/Basic/Aes/AesTools.h"
 #include "Framework/Runtime/Basic/ResourcesModule/ResourcesManager.h"
 #include "Framework/Runtime/GameApp.h"
 #include "Log/Runtime/VLog.h"
 #include "core/ScopeExit.h"
+#include "core/text/Text.h"
 #include "host/code/CodeRuntime.h"
 
 namespace Framework {
@@ -60,9 +63,22 @@ std::optional<std::string> RunTimeModel_HotCode::EntryFault(const Core::Module& 
         return Core::Format("The module \"{0}\" describes no type \"{1}\"; it describes {2}.", main, EntryType,
                             Quoted(main.Types(), [](const Core::Type* type) { return type->FullName(); }));
     }
-    if (entry->FindMethod("OnStarUp")) return std::nullopt;
-    return Core::Format("\"{0}\" describes no method \"OnStarUp\"; it describes {1}.", EntryType,
-                        Quoted(entry->Methods(), [](const Core::Method& method) { return method.Name(); }));
+    if (!entry->FindMethod("OnStarUp")) {
+        return Core::Format("\"{0}\" describes no method \"OnStarUp\"; it describes {1}.", EntryType,
+                            Quoted(entry->Methods(), [](const Core::Method& method) { return method.Name(); }));
+    }
+    // A misspelt optional method is never called, and nothing else would say so.
+    for (const Core::Method& method : entry->Methods()) {
+        const std::string_view name = method.Name();
+        if (std::ranges::find(EntryMethods, name) != EntryMethods.end()) continue;
+        for (const std::string_view meant : EntryMethods) {
+            if (Core::EqualsIgnoreCase(name, meant) || Core::EditDistance(name, meant) <= 2) {
+                return Core::Format("\"{0}\" describes \"{1}\", which the framework never calls; it calls \"{2}\".",
+                                    EntryType, name, meant);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 RunTimeModel_HotCode::RunTimeModel_HotCode() {
@@ -148,8 +164,11 @@ bool RunTimeModel_HotCode::CreateEntry(const Core::Module& module) {
     m_onApplicationPause = entry.type->FindMethod("OnApplicationPause");
     m_onApplicationQuit = entry.type->FindMethod("OnApplicationQuit");
     m_getLanguageInfoByID = entry.type->FindMethod("GetLanguageInfoByID");
-    // Without it the game would never start, and the update screen would wait for good.
-    if (!m_onStarUp) VLog::LogError("[HotCodeManager] ", *EntryFault(module));
+    // Without it the game would never start, and the update screen would wait for good; a near miss of another is
+    // never called.
+    if (const auto fault = EntryFault(module)) {
+        m_onStarUp ? VLog::LogWarning("[HotCodeManager] ", *fault) : VLog::LogError("[HotCodeManager] ", *fault);
+    }
     return true;
 }
 

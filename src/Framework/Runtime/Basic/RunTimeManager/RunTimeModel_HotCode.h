@@ -23,9 +23,14 @@ public:
     /// The code modules in the order that they load. The last holds the entry type.
     static constexpr std::array<std::string_view, 3> CodeModules{"Zavuzizu2", "ZarUriDevaza", "HotFix"};
     static constexpr std::string_view EntryType = "HotFix.Main";
+    /// The methods of the entry type that the framework calls, where it describes them.
+    static constexpr std::array<std::string_view, 6> EntryMethods{"OnStarUp",           "OnShutDown",
+                                                                  "OnApplicationFocus", "OnApplicationPause",
+                                                                  "OnApplicationQuit",  "GetLanguageInfoByID"};
 
-    /// What keeps a loaded main module from starting the game, in one line that names what it describes instead; none
-    /// when it has the entry type and its "OnStarUp".
+    /// What keeps a loaded main module from starting the game, or from being told of its end, in one line that names
+    /// what it describes instead: no entry type, no "OnStarUp", or a method that is a near miss of one of
+    /// `EntryMethods` (within two letters, or but for case). None when the entry is sound.
     [[nodiscard]] static std::optional<std::string> EntryFault(const Core::Module& main);
 
     RunTimeModel_HotCode();

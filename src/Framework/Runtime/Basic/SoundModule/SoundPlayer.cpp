@@ -30,6 +30,11 @@ void SoundPlayer::Update() {
 void SoundPlayer::StartPlaying() {
     if (!_asyncOperationHandle.IsValid() || !_asyncOperationHandle.Succeeded() || !_audioSource) {
         VLog::LogError("[SoundManager]PlayBackground(path:", _path, ") is null!");
+        // The line above is the same for every cause, and for effects too.
+        const std::string cause = !_audioSource                      ? "its audio source is gone"
+                                  : !_asyncOperationHandle.IsValid() ? "its load was released"
+                                                                     : _asyncOperationHandle.Failure();
+        VLog::LogError("[SoundManager] The sound \"", _path, "\" does not play: ", cause);
         return Stop();
     }
     _status = SoundPlayerStatus::Playing;

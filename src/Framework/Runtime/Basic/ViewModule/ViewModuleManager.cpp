@@ -138,48 +138,54 @@ std::vector<ViewModuleManager::Record> ViewModuleManager::GetOpenList() const {
 
 // Opening
 
-Core::Task<> ViewModuleManager::OpenView(Id viewName, Core::Value data, UILayers layer, LoadedCallback loadedCallBack,
-                                         InstanceCallback openedCallBack) {
-    if (IsOpenedOrLoading(viewName)) co_return;
+Core::Task<bool> ViewModuleManager::OpenView(Id viewName, Core::Value data, UILayers layer,
+                                             LoadedCallback loadedCallBack, InstanceCallback openedCallBack) {
+    if (IsOpenedOrLoading(viewName)) co_return IsInState(viewName, ViewState::Opened);
     const Record record = GetViewModuleData(viewName);
     if (!record) {
-        co_return LogError("[ViewModule]OpenView viewModuleData is null , viewName = {0},UIlayers = {1}",
-                           int32_t{viewName}, layer);
+        LogError("[ViewModule]OpenView viewModuleData is null , viewName = {0},UIlayers = {1}", int32_t{viewName},
+                 layer);
+        co_return false;
     }
-    if (record->m_transition != ViewModuleData::Transition::None) co_return;
+    if (record->m_transition != ViewModuleData::Transition::None) co_return false;
 
     const Request request{std::move(data), layer, std::move(loadedCallBack), std::move(openedCallBack)};
     if (record->m_sceneObject) {
         record->m_viewModule = record->m_sceneObject->GetComponent<BaseViewModule>();
         if (record->m_viewModule) co_return OpenInstance(record, request, false);
-        co_return LogError(
+        LogError(
             "[ViewModule]OpenView viewModuleData not loading ,viewName = {0},UIlayers = {1} ,path = {2} ,objname={3}"
             "viewModule  is null!!!",
             record->m_id, layer, record->m_assetPath, record->m_sceneObject->name);
+        co_return false;
     }
 
     record->m_viewState = ViewState::Loading;
     record->m_viewModule = {};
     const auto load = record->m_load = std::make_shared<ViewModuleData::Load>();
     try {
-        co_await OpenFirstInstance(record, request);
+        co_return co_await OpenFirstInstance(record, request);
     } catch (const Core::Cancelled&) {
         if (!load->voided) throw;
     }
+    co_return false;
 }
 
-Core::Task<> ViewModuleManager::OpenFirstInstance(Record record, Request request) {
+Core::Task<bool> ViewModuleManager::OpenFirstInstance(Record record, Request request) {
     const auto load = record->m_load;
     co_await load->waits.Join();
     const bool hadTemplate = record->m_template != nullptr;
-    if (!hadTemplate && !co_await LoadTemplate(record, request)) co_return;
+    if (!hadTemplate && !co_await LoadTemplate(record, request)) co_return false;
 
     co_await Host::NextFrame();
     const Object instance = Host::Instantiate(*record->m_template, LayerObject(request.layer));
-    if (load->voided) co_return Host::DestroyNow(instance);  // By a component of its own, as that woke.
+    if (load->voided) {
+        Host::DestroyNow(instance);  // By a component of its own, as that woke.
+        co_return false;
+    }
     record->m_sceneObject = instance;
     SetLayer(record->m_id, instance, request.layer, record->SetPadding);
-    if (load->voided) co_return;
+    if (load->voided) co_return false;
 
     record->m_viewModule = instance->GetComponent<BaseViewModule>();
     if (record->m_viewModule) co_return OpenInstance(record, request, true);
@@ -189,6 +195,7 @@ Core::Task<> ViewModuleManager::OpenFirstInstance(Record record, Request request
                  : "[ViewModule]OpenView viewModuleData not loading , viewName = {0},UIlayers = {1} ,path = {2} "
                    "viewModule  is null!!!",
              record->m_id, request.layer, record->m_assetPath);
+    co_return false;
 }
 
 Core::Task<bool> ViewModuleManager::LoadTemplate(Record record, Request request) {
@@ -221,7 +228,7 @@ Core::Task<bool> ViewModuleManager::LoadTemplate(Record record, Request request)
     co_return !load->voided;
 }
 
-void ViewModuleManager::OpenInstance(const Record& record, const Request& request, bool isNew) {
+bool ViewModuleManager::OpenInstance(const Record& record, const Request& request, bool isNew) {
     record->m_transition = ViewModuleData::Transition::Opening;
     const Core::ScopeExit end([&] { EndTransition(record); });
     record->m_viewModule->SetViewData(record->m_id);
@@ -230,15 +237,16 @@ void ViewModuleManager::OpenInstance(const Record& record, const Request& reques
         record->m_viewModule->OnCreate(request.data);
         if (IsCounted(record->m_sceneObject)) --reuseCount;
     }
-    OpenViewByGameObject(record, request);
+    const bool opened = OpenViewByGameObject(record, request);
     record->m_load = nullptr;
     record->m_viewState = ViewState::Opened;
     record->lastCloseTime = std::numeric_limits<float>::max();
     record->m_transition = ViewModuleData::Transition::None;
     Announce(LocalMessageName::CC_ViewOpen, record->m_id);
+    return opened;
 }
 
-void ViewModuleManager::OpenViewByGameObject(const Record& record, const Request& request) {
+bool ViewModuleManager::OpenViewByGameObject(const Record& record, const Request& request) {
     const Object instance = record->m_sceneObject;
     const Host::Ref<BaseViewModule> view = record->m_viewModule;
     try {
@@ -258,9 +266,11 @@ void ViewModuleManager::OpenViewByGameObject(const Record& record, const Request
                                Core::Format("{0}-{1}-{2:F2}%", openCount, reuseCount, percentage));
         }
         if (request.openedCallBack) request.openedCallBack(instance);
+        return true;
     } catch (...) {
         LogError("OpenViewByGameObject has exception, id={0},path= {1}", record->m_id, record->m_assetPath);
         VLog::LogException(Core::CurrentFailure());
+        return false;
     }
 }
 

@@ -55,8 +55,13 @@ public:
     /// A screen that has an instance opens inside the call; any other is `Loading` first, under the mask. One that is
     /// open or loading is left alone. The task ends with the open, also when that is voided or its load fails, and
     /// fails with the loader or `OnCreate`. After any such failure the screen stays `Loading` until it is closed.
-    Core::Task<> OpenView(Id viewName, Core::Value data = {}, UILayers layer = UILayers::First,
-                          LoadedCallback loadedCallBack = {}, InstanceCallback openedCallBack = {});
+    ///
+    /// It gives whether the screen is open at its end with every step of its opening through: false for an id that
+    /// is not registered, a template that does not load or has no screen on its root, a voided open, one still loading
+    /// for an earlier call, and a screen whose opening steps threw, which still counts as `Opened`. Each of these but
+    /// the voided and the earlier open has been logged.
+    Core::Task<bool> OpenView(Id viewName, Core::Value data = {}, UILayers layer = UILayers::First,
+                              LoadedCallback loadedCallBack = {}, InstanceCallback openedCallBack = {});
 
     /// Closing a screen that is `Loading` voids its open and gives back what that had taken; no event is sent, and
     /// `onFinish` is not called. A closing hook that throws is logged, and the close goes on.
@@ -130,10 +135,10 @@ private:
     [[nodiscard]] bool IsInState(int32_t viewName, ViewState state) const;
     void ForEachRecord(const auto& visit);
 
-    Core::Task<> OpenFirstInstance(Record record, Request request);
+    Core::Task<bool> OpenFirstInstance(Record record, Request request);
     Core::Task<bool> LoadTemplate(Record record, Request request);
-    void OpenInstance(const Record& record, const Request& request, bool isNew);
-    void OpenViewByGameObject(const Record& record, const Request& request);
+    bool OpenInstance(const Record& record, const Request& request, bool isNew);
+    bool OpenViewByGameObject(const Record& record, const Request& request);
     void CloseInstance(const Record& record, const Core::Action& onFinish);
     void VoidOpen(const Record& record);
     void LowerMask(ViewModuleData::Load& load);

@@ -26,9 +26,9 @@ void ActiveState(Host::Ref<State::StateManager> manager, StateName name) {
     manager->ActiveState(name);
 }
 
-Core::Task<> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data, UILayers layer,
-                      ViewModuleManager::LoadedCallback loadedCallBack,
-                      ViewModuleManager::InstanceCallback openedCallBack) {
+Core::Task<bool> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data, UILayers layer,
+                          ViewModuleManager::LoadedCallback loadedCallBack,
+                          ViewModuleManager::InstanceCallback openedCallBack) {
     VLog::LogFormat("<color=red>[ViewModule]</color>OpenView( {0} )", name);
     return manager->OpenView(name, std::move(data), layer, std::move(loadedCallBack), std::move(openedCallBack));
 }

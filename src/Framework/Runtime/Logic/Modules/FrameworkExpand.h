@@ -31,9 +31,9 @@ template <class T>
     return manager->GetState<T>(name);
 }
 
-Core::Task<> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data = {},
-                      UILayers layer = UILayers::First, ViewModuleManager::LoadedCallback loadedCallBack = {},
-                      ViewModuleManager::InstanceCallback openedCallBack = {});
+Core::Task<bool> OpenView(Host::Ref<ViewModuleManager> manager, ViewName name, Core::Value data = {},
+                          UILayers layer = UILayers::First, ViewModuleManager::LoadedCallback loadedCallBack = {},
+                          ViewModuleManager::InstanceCallback openedCallBack = {});
 void CloseView(Host::Ref<ViewModuleManager> manager, ViewName name);
 [[nodiscard]] bool IsOpened(Host::Ref<ViewModuleManager> manager, ViewName name);
 [[nodiscard]] bool IsLoading(Host::Ref<ViewModuleManager> manager, ViewName name);
