@@ -475,6 +475,12 @@ INSTANTIATE_TEST_SUITE_P(At, WaitingBootTest,
                          testing::Values("*/api/v1/config", "*/VersionNew", "*/catalog*", "*/hotUpdateConfig.json",
                                          "*.bundle"));
 
+/// Each of the five fetches of a start-up, with the code of the tip that ends a failed one; none for a bundle, which is
+/// tried again by itself on Wi-Fi.
+const auto EveryFetch = testing::Values(
+    std::pair("*/VersionNew", "-410"), std::pair("*/catalog.hash", "-100010"), std::pair("*/catalog.signed", "-100010"),
+    std::pair("*/hotUpdateConfig.json", "-100010"), std::pair("*.bundle", static_cast<const char*>(nullptr)));
+
 /// The request whose answer trickles, and the code of the tip that ends its wait; none where the download is tried
 /// again by itself, as it is on Wi-Fi.
 class TricklingBootTest : public BootTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
@@ -503,11 +509,7 @@ TEST_P(TricklingBootTest, ATrickleEndsWithinItsBoundAndTheNextTryRuns) {
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(At, TricklingBootTest,
-                         testing::Values(std::pair("*/VersionNew", "-410"), std::pair("*/catalog.hash", "-100010"),
-                                         std::pair("*/catalog.signed", "-100010"),
-                                         std::pair("*/hotUpdateConfig.json", "-100010"),
-                                         std::pair("*.bundle", nullptr)));
+INSTANTIATE_TEST_SUITE_P(At, TricklingBootTest, EveryFetch);
 
 /// The request whose answer sends trailers without end, and the code of the tip that ends its wait.
 class FloodingBootTest : public BootTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
@@ -526,11 +528,7 @@ TEST_P(FloodingBootTest, EndlessTrailersMeetTheLimitOfTheBody) {
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(At, FloodingBootTest,
-                         testing::Values(std::pair("*/VersionNew", "-410"), std::pair("*/catalog.hash", "-100010"),
-                                         std::pair("*/catalog.signed", "-100010"),
-                                         std::pair("*/hotUpdateConfig.json", "-100010"),
-                                         std::pair("*.bundle", nullptr)));
+INSTANTIATE_TEST_SUITE_P(At, FloodingBootTest, EveryFetch);
 
 TEST_F(BootTest, AHugeContentListIsAFailedFetchWithinLittleMemory) {
     const std::string list = "cdn/Android_CN_1.0.0.1_Release/hotUpdateConfig.json";
