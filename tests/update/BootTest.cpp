@@ -535,8 +535,9 @@ INSTANTIATE_TEST_SUITE_P(At, FloodingBootTest,
 TEST_F(BootTest, AHugeContentListIsAFailedFetchWithinLittleMemory) {
     const std::string list = "cdn/Android_CN_1.0.0.1_Release/hotUpdateConfig.json";
     const std::string goodList = folder.Read(list);
+    // Within the largest body taken, so that the list itself is what is refused.
     std::string huge = R"({"hotUpdateList": [)";
-    while (huge.size() < 64 << 20) huge += R"("a",)";
+    while (huge.size() < 63 << 20) huge += R"("a",)";
     huge += R"("all"]})";
     folder.Write(list, huge);
     std::string().swap(huge);
