@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -118,7 +119,9 @@ public:
     template <class T>
     [[nodiscard]] Pool<T>* GetPool(const Core::Type& tType = Core::TypeOf<T>()) {
         const std::shared_ptr<EventPool>* held = _pools.Find(&tType);
-        return dynamic_cast<Pool<T>*>(held ? held->get() : AddPool<T>(tType));
+        EventPool* pool = held ? held->get() : AddPool<T>(tType);
+        // `Pool<T>` is final, so comparing classes says what a cast would, without searching the hierarchy.
+        return typeid(*pool) == typeid(Pool<T>) ? static_cast<Pool<T>*>(pool) : nullptr;
     }
 
     void ClearAllPool() { _pools.Clear(); }

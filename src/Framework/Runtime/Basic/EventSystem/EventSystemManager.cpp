@@ -42,12 +42,15 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     const std::vector<Registered>* registered = _handles.Find(type);
     if (!registered || registered->empty()) return;
 
-    Handlers snapshot = GetTmpHandleEvent(registered->size());
-    std::ranges::transform(*registered, std::back_inserter(snapshot), &Registered::get);
+    Handlers made;
+    Handlers& snapshot = GetTmpHandleEvent(registered->size(), made);
     ++m_deliveries;
-    const Core::ScopeExit ended([this] {
+    const Core::ScopeExit ended([&] {
+        ReturnTmpHandles(snapshot);
         if (--m_deliveries == 0 && !m_retired.empty()) std::exchange(m_retired, {});
     });
+    snapshot.resize(registered->size());
+    std::ranges::transform(*registered, snapshot.begin(), &Registered::get);
     for (const HandlerEvent* handler : snapshot) {
         try {
             if (*handler) handler->InvokeHeld(type, eventArgs);
@@ -55,7 +58,6 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
             VLog::LogException(Core::CurrentFailure());
         }
     }
-    ReturnTmpHandles(std::move(snapshot));
     if (eventArgs) BaseEventArgs::Release(std::move(eventArgs));
 }
 
@@ -75,20 +77,19 @@ size_t EventSystemManager::SelectBucketIndex(size_t count) {
     return static_cast<size_t>(std::bit_width((count - 1) | 7)) - 3;
 }
 
-EventSystemManager::Handlers EventSystemManager::GetTmpHandleEvent(size_t count) {
+EventSystemManager::Handlers& EventSystemManager::GetTmpHandleEvent(size_t count, Handlers& made) {
     const size_t fitting = SelectBucketIndex(count);
     for (size_t index = fitting; index < std::min(fitting + 2, _buckets.size()); ++index) {
         if (_buckets[index].CanRent()) return _buckets[index].Rent(GetMaxSizeForBucket(index));
     }
-    Handlers fresh;
-    fresh.reserve(fitting < _buckets.size() ? GetMaxSizeForBucket(fitting) : count);
-    return fresh;
+    made.reserve(fitting < _buckets.size() ? GetMaxSizeForBucket(fitting) : count);
+    return made;
 }
 
-void EventSystemManager::ReturnTmpHandles(Handlers handlers) {
-    handlers.clear();
+void EventSystemManager::ReturnTmpHandles(Handlers& handlers) {
+    // A bucket's arrays keep the size that it lends, which names the bucket.
     const size_t index = SelectBucketIndex(handlers.capacity());
-    if (index < _buckets.size()) _buckets[index].Return(std::move(handlers));
+    if (index < _buckets.size()) _buckets[index].Return(handlers);
 }
 
 }  // namespace Framework

@@ -57,21 +57,26 @@ private:
     };
     using DispatchDataList = std::vector<DispatchData>;
 
-    /// Lends up to `BuffLen` empty arrays of one size.
+    /// Lends up to `BuffLen` empty arrays of one size. Each array stays in its slot, so that lending moves nothing.
+    /// Deliveries nest, so the arrays come back in the reverse order of their lending.
     class Bucket {
     public:
         static constexpr size_t BuffLen = 16;
 
         [[nodiscard]] bool CanRent() const { return _index < BuffLen; }
 
-        Handlers Rent(size_t buffSize) {
-            Handlers buffer = std::move(_buffers[_index++]);
-            if (buffer.capacity() < buffSize) buffer.reserve(buffSize);  // Only a slot that never held one.
+        Handlers& Rent(size_t buffSize) {
+            Handlers& buffer = _buffers[_index];
+            if (buffer.capacity() < buffSize) buffer.reserve(buffSize);  // Only a slot that never lent.
+            ++_index;
             return buffer;
         }
 
-        void Return(Handlers buffer) {
-            if (_index > 0) _buffers[--_index] = std::move(buffer);
+        /// Takes `buffer` back, empty, when it is the one lent last; any other array is not this bucket's to keep.
+        void Return(Handlers& buffer) {
+            if (_index == 0 || &buffer != &_buffers[_index - 1]) return;
+            buffer.clear();
+            --_index;
         }
 
     private:
@@ -81,8 +86,12 @@ private:
 
     static size_t SelectBucketIndex(size_t count);
     static size_t GetMaxSizeForBucket(size_t index) { return size_t{8} << index; }
-    Handlers GetTmpHandleEvent(size_t count);
-    void ReturnTmpHandles(Handlers handlers);
+
+    /// An array for a delivery's copy of `count` handlers: a bucket's, or else `made`, which the caller owns.
+    Handlers& GetTmpHandleEvent(size_t count, Handlers& made);
+
+    /// Gives back what `GetTmpHandleEvent` lent. An array that no bucket lent stays with its owner.
+    void ReturnTmpHandles(Handlers& handlers);
 
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
     void Retire(std::vector<Registered> handlers);
