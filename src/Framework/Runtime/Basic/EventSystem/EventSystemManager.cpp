@@ -43,10 +43,11 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     if (!registered || registered->empty()) return;
 
     Handlers made;
-    Handlers& snapshot = GetTmpHandleEvent(registered->size(), made);
+    const TmpHandles lent = GetTmpHandleEvent(registered->size(), made);
+    Handlers& snapshot = lent.handlers;
     ++m_deliveries;
     const Core::ScopeExit ended([&] {
-        ReturnTmpHandles(snapshot);
+        ReturnTmpHandles(lent);
         if (--m_deliveries == 0 && !m_retired.empty()) std::exchange(m_retired, {});
     });
     snapshot.resize(registered->size());
@@ -77,19 +78,18 @@ size_t EventSystemManager::SelectBucketIndex(size_t count) {
     return static_cast<size_t>(std::bit_width((count - 1) | 7)) - 3;
 }
 
-EventSystemManager::Handlers& EventSystemManager::GetTmpHandleEvent(size_t count, Handlers& made) {
+EventSystemManager::TmpHandles EventSystemManager::GetTmpHandleEvent(size_t count, Handlers& made) {
     const size_t fitting = SelectBucketIndex(count);
     for (size_t index = fitting; index < std::min(fitting + 2, _buckets.size()); ++index) {
-        if (_buckets[index].CanRent()) return _buckets[index].Rent(GetMaxSizeForBucket(index));
+        Bucket& bucket = _buckets[index];
+        if (bucket.CanRent()) return {bucket.Rent(GetMaxSizeForBucket(index)), &bucket};
     }
     made.reserve(fitting < _buckets.size() ? GetMaxSizeForBucket(fitting) : count);
-    return made;
+    return {made, nullptr};
 }
 
-void EventSystemManager::ReturnTmpHandles(Handlers& handlers) {
-    // A bucket's arrays keep the size that it lends, which names the bucket.
-    const size_t index = SelectBucketIndex(handlers.capacity());
-    if (index < _buckets.size()) _buckets[index].Return(handlers);
+void EventSystemManager::ReturnTmpHandles(const TmpHandles& lent) {
+    if (lent.lender) lent.lender->Return(lent.handlers);
 }
 
 }  // namespace Framework

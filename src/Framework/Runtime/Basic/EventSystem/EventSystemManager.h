@@ -72,11 +72,10 @@ private:
             return buffer;
         }
 
-        /// Takes `buffer` back, empty, when it is the one lent last; any other array is not this bucket's to keep.
+        /// Takes back, empty, the array that it lent last.
         void Return(Handlers& buffer) {
-            if (_index == 0 || &buffer != &_buffers[_index - 1]) return;
             buffer.clear();
-            --_index;
+            if (_index > 0) --_index;
         }
 
     private:
@@ -87,11 +86,17 @@ private:
     static size_t SelectBucketIndex(size_t count);
     static size_t GetMaxSizeForBucket(size_t index) { return size_t{8} << index; }
 
-    /// An array for a delivery's copy of `count` handlers: a bucket's, or else `made`, which the caller owns.
-    Handlers& GetTmpHandleEvent(size_t count, Handlers& made);
+    /// The array that a delivery copies its handlers into, and the bucket that lent it, if one did.
+    struct TmpHandles {
+        Handlers& handlers;
+        Bucket* lender;
+    };
 
-    /// Gives back what `GetTmpHandleEvent` lent. An array that no bucket lent stays with its owner.
-    void ReturnTmpHandles(Handlers& handlers);
+    /// An array for a delivery's copy of `count` handlers: a bucket's, or else `made`, which the caller owns.
+    TmpHandles GetTmpHandleEvent(size_t count, Handlers& made);
+
+    /// Gives back to its bucket what `GetTmpHandleEvent` lent.
+    static void ReturnTmpHandles(const TmpHandles& lent);
 
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
     void Retire(std::vector<Registered> handlers);
