@@ -45,6 +45,26 @@ TEST_F(ServicesTest, TimersTestBeforeTheyAddAndCountTheirRuns) {
     for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], cases[i].runs);
 }
 
+TEST_F(ServicesTest, TimersRunInTheOrderTheyWereStartedWhateverTheirIntervals) {
+    std::string heard;
+    const auto noted = [&heard](std::string name) {
+        return
+            [&heard, name](int32_t run) { heard += Core::Format("{0}{1}@{2} ", name, run, Host::Time::FrameCount()); };
+    };
+    VelkoTimer::Instance()->Execute(noted("slow"), 1);
+    RunFrame(500ms);
+    VelkoTimer::Instance()->Execute(noted("quick"), 0.4F);  // Due before the slow one, in the same pass.
+    // Unlike the SDK's, a timer that another's immediate run starts is filed after that one.
+    VelkoTimer::Instance()->Execute(
+        [&](int32_t run) {
+            noted("outer")(run);
+            if (run == 0) VelkoTimer::Instance()->Execute(noted("inner"), 0);
+        },
+        0, 2, true);
+    RunFrames(3, 500ms);
+    EXPECT_EQ(heard, "outer0@1 outer2@2 inner1@2 slow1@3 quick1@3 ");
+}
+
 TEST_F(ServicesTest, ATimersActionMayStartCancelAndClearAndTheQueueIsDrainedAfterIt) {
     std::vector<std::string> notes;
     VelkoTimer::Instance()->Execute(

@@ -177,10 +177,12 @@ TEST_F(BinderTest, EachUnfitMemberIsRefusedAndTheRestAreBound) {
 TEST_F(BinderTest, AModelsCommandRunsForTheScreenOfItsButtonAndMayCloseItMidClick) {
     const auto screen = Open<Closable>();
     models.GetDataModel<Menu>()->Close.SetValue(std::make_shared<Closing>());
-    Click(screen->button->Owner());
+    screen->button->onClick();
     EXPECT_TRUE(screen->HasClosed());
     EXPECT_THAT(Logged("closing from "), ElementsAre("closing from Button"));
-    EXPECT_THAT(Logged("heard after the close"), testing::IsEmpty());
+    // The click goes on to the listeners that it began with, and the close has left the button none for the next.
+    EXPECT_THAT(Logged("heard after the close"), ElementsAre("heard after the close"));
+    EXPECT_FALSE(screen->button->onClick);
 
     // A button of no screen runs it too, and asking it for its screen is an error that is logged.
     const auto loose = Spawn<Host::Button>();

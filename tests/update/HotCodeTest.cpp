@@ -40,6 +40,12 @@ TEST_F(HotCodeTest, ModulesLoadInOrderAndTheEntryIsServedWhileItRuns) {
 
 TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
     const auto plain = [](std::string_view built) { return Core::ReadFile(Built(built)); };
+    // A plain file of whole blocks decrypts, one time in 256, to something with the look of padding.
+    const auto unsealed = [&](std::string_view built) {
+        Core::Bytes file = plain(built);
+        if (file.size() % 16 == 0) file.push_back(0);
+        return file;
+    };
     const auto sealed = [&](std::string_view built) { return game.keys.Encrypt(plain(built)); };
     const struct {
         std::string module;
@@ -64,10 +70,9 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
          {"hub"},
          "It needs a library that the app does not have."},
         {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {"hub"}},
-        {"HotFix", plain("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}, Undecryptable("HotFix")},
+        {"HotFix", unsealed("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}, Undecryptable("HotFix")},
         {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"hub", "battle", "battle"}},
     };
-    AllowError("is no code module");  // One in 256 plain files ends in what looks like padding.
     const Pack::Content sound = game.content;
     for (const auto& [module, asset, error, heard, cause] : cases) {
         SCOPED_TRACE(error);

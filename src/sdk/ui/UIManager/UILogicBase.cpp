@@ -14,17 +14,14 @@ using VelkoBase::Runtime::TrackEvent;
 
 uint32_t lastInstanceId = 10000;
 
-/// The listener does nothing once the screen has closed, also in a delivery where an earlier listener closed it.
+/// Closing the screen empties the control's event. A delivery under way then still reaches the listeners that it
+/// began with, as every `Core::Event` does.
 template <class Control, class Event>
 void ListenUntilClose(UILogicBase& screen, Host::Ref<Control> control, Event Control::* event,
                       const typename Event::Handler& action) {
     if (!control || !action) return;
-    const auto listener = action.While([held = screen.weak_from_this()] {
-        const auto open = held.lock();
-        return open && !open->HasClosed();
-    });
-    ((*control).*event).Remove(listener);
-    ((*control).*event).Add(listener);
+    ((*control).*event).Remove(action);
+    ((*control).*event).Add(action);
     screen.AddRemoveAction(Core::Bind(control, [control, event] { ((*control).*event).Clear(); }));
 }
 

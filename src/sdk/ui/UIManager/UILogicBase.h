@@ -84,7 +84,7 @@ public:
     void AddEventListener(const std::string& eventName, const CustomEvent::EventListener& callback);
 
     // Each adds the action, unless it is there or either argument is empty. Closing the screen then removes every
-    // listener of that event, whoever added it.
+    // listener of that event, whoever added it; a delivery under way goes on to those that it began with.
 
     void AddButtonClick(Host::Ref<Host::Button> button, const Core::Action& action);
     void AddToggleChange(Host::Ref<Host::Toggle> toggle, const Core::Delegate<void(bool)>& action);
