@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "Log/Runtime/VLog.h"
 #include "core/ScopeExit.h"
@@ -42,17 +43,18 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     const std::vector<Registered>* registered = _handles.Find(type);
     if (!registered || registered->empty()) return;
 
+    const size_t count = registered->size();
     Handlers made;
-    const TmpHandles lent = GetTmpHandleEvent(registered->size(), made);
-    Handlers& snapshot = lent.handlers;
+    const TmpHandles lent = GetTmpHandleEvent(count, made);
+    const std::span<const HandlerEvent*> snapshot(lent.handlers.data(), count);
     ++m_deliveries;
     const Core::ScopeExit ended([&] {
-        ReturnTmpHandles(lent);
+        ReturnTmpHandles(lent, count);
         if (--m_deliveries == 0 && !m_retired.empty()) std::exchange(m_retired, {});
     });
-    snapshot.resize(registered->size());
     std::ranges::transform(*registered, snapshot.begin(), &Registered::get);
-    for (const HandlerEvent* handler : snapshot) {
+    // Aligned, as a loop that straddles two lines of code was measured to take half as long again on some processors.
+    [[clang::code_align(64)]] for (const HandlerEvent* handler : snapshot) {
         try {
             if (*handler) handler->InvokeHeld(type, eventArgs);
         } catch (...) {
@@ -78,18 +80,24 @@ size_t EventSystemManager::SelectBucketIndex(size_t count) {
     return static_cast<size_t>(std::bit_width((count - 1) | 7)) - 3;
 }
 
-EventSystemManager::TmpHandles EventSystemManager::GetTmpHandleEvent(size_t count, Handlers& made) {
+// Inline here, where the only delivery that calls it is: the call would cost about as much as the lending.
+inline EventSystemManager::TmpHandles EventSystemManager::GetTmpHandleEvent(size_t count, Handlers& made) {
     const size_t fitting = SelectBucketIndex(count);
     for (size_t index = fitting; index < std::min(fitting + 2, _buckets.size()); ++index) {
         Bucket& bucket = _buckets[index];
         if (bucket.CanRent()) return {bucket.Rent(GetMaxSizeForBucket(index)), &bucket};
     }
-    made.reserve(fitting < _buckets.size() ? GetMaxSizeForBucket(fitting) : count);
+    return MakeTmpHandles(count, made);
+}
+
+EventSystemManager::TmpHandles EventSystemManager::MakeTmpHandles(size_t count, Handlers& made) {
+    const size_t fitting = SelectBucketIndex(count);
+    made.resize(fitting < std::tuple_size_v<decltype(_buckets)> ? GetMaxSizeForBucket(fitting) : count);
     return {made, nullptr};
 }
 
-void EventSystemManager::ReturnTmpHandles(const TmpHandles& lent) {
-    if (lent.lender) lent.lender->Return(lent.handlers);
+void EventSystemManager::ReturnTmpHandles(const TmpHandles& lent, size_t used) {
+    if (lent.lender) lent.lender->Return(lent.handlers, used);
 }
 
 }  // namespace Framework
