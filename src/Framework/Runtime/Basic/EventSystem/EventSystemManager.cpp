@@ -8,6 +8,14 @@
 #include "core/ScopeExit.h"
 
 namespace Framework {
+namespace {
+
+/// Frees what was unregistered during deliveries, out of the way of the delivery that ends them.
+[[gnu::noinline]] void FreeRetired(auto& retired) {
+    std::exchange(retired, {});
+}
+
+}  // namespace
 
 VELKO_DESCRIBE(EventSystemManager, Host::Component) {}
 
@@ -50,7 +58,7 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     ++m_deliveries;
     const Core::ScopeExit ended([&] {
         ReturnTmpHandles(lent, count);
-        if (--m_deliveries == 0 && !m_retired.empty()) std::exchange(m_retired, {});
+        if (--m_deliveries == 0 && !m_retired.empty()) FreeRetired(m_retired);
     });
     std::ranges::transform(*registered, snapshot.begin(), &Registered::get);
     // Aligned, as a loop that straddles two lines of code was measured to take half as long again on some processors.
@@ -61,7 +69,7 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
             VLog::LogException(Core::CurrentFailure());
         }
     }
-    if (eventArgs) BaseEventArgs::Release(std::move(eventArgs));
+    if (eventArgs) [[clang::always_inline]] BaseEventArgs::Release(std::move(eventArgs));
 }
 
 void EventSystemManager::Dispatch(Id type, std::shared_ptr<BaseEventArgs> eventArgs) {
