@@ -7,13 +7,20 @@
 #include "Log/Runtime/VLog.h"
 #include "core/ScopeExit.h"
 
+// How a delivery's handler loop and its release of the argument are laid out, which clang can be told.
+#if defined(__clang__)
+#define VELKO_DETAIL_LINE_ALIGNED [[clang::code_align(64)]]
+#define VELKO_DETAIL_INLINED [[clang::always_inline]]
+#else
+#define VELKO_DETAIL_LINE_ALIGNED
+#define VELKO_DETAIL_INLINED
+#endif
+
 namespace Framework {
 namespace {
 
 /// Frees what was unregistered during deliveries, out of the way of the delivery that ends them.
-[[gnu::noinline]] void FreeRetired(auto& retired) {
-    std::exchange(retired, {});
-}
+[[gnu::noinline]] void FreeRetired(auto& retired) { std::exchange(retired, {}); }
 
 }  // namespace
 
@@ -60,16 +67,19 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
         ReturnTmpHandles(lent, count);
         if (--m_deliveries == 0 && !m_retired.empty()) FreeRetired(m_retired);
     });
+    // In blocks: a loop of single copies reads the list's start again after each store, which could alias it.
     std::ranges::transform(*registered, snapshot.begin(), &Registered::get);
-    // Aligned, as a loop that straddles two lines of code was measured to take half as long again on some processors.
-    [[clang::code_align(64)]] for (const HandlerEvent* handler : snapshot) {
+    // On a line of its own: across two 64-byte lines the loop took half as long again, measured on an AMD EPYC.
+    VELKO_DETAIL_LINE_ALIGNED for (const HandlerEvent* handler : snapshot) {
         try {
             if (*handler) handler->InvokeHeld(type, eventArgs);
         } catch (...) {
             VLog::LogException(Core::CurrentFailure());
         }
     }
-    if (eventArgs) [[clang::always_inline]] BaseEventArgs::Release(std::move(eventArgs));
+    if (eventArgs) {
+        VELKO_DETAIL_INLINED BaseEventArgs::Release(std::move(eventArgs));  // A call would cost as much as it does.
+    }
 }
 
 void EventSystemManager::Dispatch(Id type, std::shared_ptr<BaseEventArgs> eventArgs) {
