@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -57,8 +58,9 @@ private:
     };
     using DispatchDataList = std::vector<DispatchData>;
 
-    /// Lends up to `BuffLen` empty arrays of one size. Each array stays in its slot, so that lending moves nothing.
-    /// Deliveries nest, so the arrays come back in the reverse order of their lending.
+    /// Lends up to `BuffLen` arrays of one size, all of whose slots are empty. Each array stays in its slot, so that
+    /// lending moves nothing, and keeps its full length, so that a delivery fills it without resizing it. Deliveries
+    /// nest, so the arrays come back in the reverse order of their lending.
     class Bucket {
     public:
         static constexpr size_t BuffLen = 16;
@@ -67,14 +69,20 @@ private:
 
         Handlers& Rent(size_t buffSize) {
             Handlers& buffer = _buffers[_index];
-            if (buffer.capacity() < buffSize) buffer.reserve(buffSize);  // Only a slot that never lent.
+            if (buffer.size() < buffSize) buffer.resize(buffSize);  // Only a slot that never lent.
             ++_index;
             return buffer;
         }
 
-        /// Takes back, empty, the array that it lent last.
-        void Return(Handlers& buffer) {
-            buffer.clear();
+        /// Takes back the array that it lent last, once the first `used` slots, which alone were filled, are empty.
+        void Return(Handlers& buffer, size_t used) {
+            // The smallest arrays, which most events take, are emptied whole, in stores of a known length.
+            constexpr size_t Smallest = 8;
+            if (used <= Smallest && buffer.size() == Smallest) {
+                std::fill_n(buffer.begin(), Smallest, nullptr);
+            } else {
+                std::fill_n(buffer.begin(), used, nullptr);
+            }
             if (_index > 0) --_index;
         }
 
@@ -92,11 +100,15 @@ private:
         Bucket* lender;
     };
 
-    /// An array for a delivery's copy of `count` handlers: a bucket's, or else `made`, which the caller owns.
+    /// An array of at least `count` empty slots for a delivery's copy of its handlers: a bucket's, or else `made`,
+    /// which the caller owns.
     TmpHandles GetTmpHandleEvent(size_t count, Handlers& made);
 
-    /// Gives back to its bucket what `GetTmpHandleEvent` lent.
-    static void ReturnTmpHandles(const TmpHandles& lent);
+    /// What `GetTmpHandleEvent` does when the two buckets that fit are both out.
+    static TmpHandles MakeTmpHandles(size_t count, Handlers& made);
+
+    /// Gives back to its bucket what `GetTmpHandleEvent` lent, of which the first `used` slots were filled.
+    static void ReturnTmpHandles(const TmpHandles& lent, size_t used);
 
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
     void Retire(std::vector<Registered> handlers);
