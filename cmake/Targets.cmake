@@ -1,10 +1,15 @@
 # velko_layer(<name> [<library>...])
 #
-# Makes the sources below the current folder one layer of libvelko. The libraries stay private to the layer.
+# Makes the sources below the current folder one layer of libvelko. The libraries stay private to the layer. For the
+# fuzzer, the layers alone are instrumented: it learns from what the library's readers do, and the modules and tests,
+# whose sizes some tests rely on, stay as they are.
 function(velko_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(velko_${name} OBJECT ${sources})
     target_link_libraries(velko_${name} PRIVATE velko_headers ${ARGN})
+    if(VELKO_FUZZ)
+        target_compile_options(velko_${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
     target_link_libraries(velko PRIVATE velko_${name})
 endfunction()
 

@@ -3,6 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Checks.cmake)
 
 set(VELKO_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
+option(VELKO_FUZZ "Build the fuzzer, with the library's layers instrumented for it" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
