@@ -312,22 +312,29 @@ TEST_F(NrbfTest, ReadsWhatDotNetWrites) {
     }
 }
 
-// What it reads of each of those files, it writes so that Mono reads the same.
+// What it reads of each of those files, it writes so that Mono reads the same. Those bytes are kept beside each file
+// (FORM.written), and every build must write them byte for byte: so the Arm build, beside which no Mono runs, writes
+// what Mono has read. VELKO_WRITE_FIXTURES=1 writes them again.
 TEST_F(NrbfTest, WritesWhatDotNetReads) {
-    if (std::system("command -v mcs >/dev/null && command -v mono >/dev/null") != 0) {
-#if defined(__aarch64__)
-        GTEST_SKIP() << "Mono runs beside the x86-64 build only.";
-#else
-        FAIL() << "This test needs Mono's mcs and mono (packages.txt lists them).";
-#endif
-    }
+    const bool renew = std::getenv("VELKO_WRITE_FIXTURES") != nullptr;
     std::string files;
     std::string expected;
     for (const std::string& form : Forms()) {
+        SCOPED_TRACE(form);
         const GameLocalData read = Read(Core::ReadFile(Fixtures() / (form + ".dat")));
+        const Core::Bytes written = Nrbf::Write(Slot::Of(read));
+        if (renew) Core::ReplaceFile(Fixtures() / (form + ".written"), written);
+        EXPECT_EQ(Core::ToHex(written), Core::ToHex(Core::ReadFile(Fixtures() / (form + ".written"))));
         files += " " + form + ".dat";
-        folder.Write(form + ".dat", Core::AsText(Nrbf::Write(Slot::Of(read))));
+        folder.Write(form + ".dat", Core::AsText(written));
         expected += "# " + form + ".dat\n" + Listed(form);
+    }
+    if (std::system("command -v mcs >/dev/null && command -v mono >/dev/null") != 0) {
+#if defined(__aarch64__)
+        return;  // Mono has read these bytes beside the x86-64 build.
+#else
+        FAIL() << "This test needs Mono's mcs and mono (packages.txt lists them).";
+#endif
     }
     const std::string command =
         Core::Format("cd '{0}' && mcs -out:Velko.exe '{1}' >log 2>&1 && mono Velko.exe read{2} >out 2>>log",
