@@ -1,26 +1,45 @@
+# For the fuzzer, the layers alone are instrumented: it learns from what the library's readers do, and the modules and
+# tests, whose sizes some tests rely on, stay as they are.
+set(VELKO_LAYER_OPTIONS $<$<BOOL:${VELKO_FUZZ}>:-fsanitize=fuzzer-no-link>)
+# The test programs build in half the time; the library stays optimised.
+set(VELKO_TEST_OPTIONS -O0)
+
 # velko_layer(<name> [<library>...])
 #
-# Makes the sources below the current folder one layer of libvelko. The libraries stay private to the layer. For the
-# fuzzer, the layers alone are instrumented: it learns from what the library's readers do, and the modules and tests,
-# whose sizes some tests rely on, stay as they are.
+# Makes the sources below the current folder one layer of libvelko. The libraries stay private to the layer. Its sources
+# start from the precompiled headers of its own name, where there are such, and else from those of all layers.
 function(velko_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(velko_${name} OBJECT ${sources})
     target_link_libraries(velko_${name} PRIVATE velko_headers ${ARGN})
-    if(VELKO_FUZZ)
-        target_compile_options(velko_${name} PRIVATE -fsanitize=fuzzer-no-link)
+    target_compile_options(velko_${name} PRIVATE ${VELKO_LAYER_OPTIONS})
+    if(TARGET velko_precompiled_${name})
+        velko_precompiled(velko_${name} ${name})
+    else()
+        velko_precompiled(velko_${name} layer)
     endif()
     target_link_libraries(velko PRIVATE velko_${name})
 endfunction()
 
-# velko_tests(<name> [<library>...])
+# velko_tests(<name> [<library>...] [LONG <case>...])
 #
-# Makes the *Test.cpp files below the current folder one test program. Each case runs in a process of its own.
+# Makes the *Test.cpp files below the current folder one test program. Each case runs in a process of its own. The
+# LONG cases start before the others, so that none of them is still running when the rest have ended: a build folder
+# that has run the tests before knows how long each took, and a new one knows only these. A name that is no case's
+# changes nothing.
 function(velko_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LONG")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *Test.cpp)
     add_executable(${name}_tests ${sources})
-    target_link_libraries(${name}_tests PRIVATE velko_test_support GTest::gmock_main ${ARGN})
-    target_compile_options(${name}_tests PRIVATE -O0) # Builds in half the time; the library stays optimised.
+    target_link_libraries(${name}_tests PRIVATE velko_test_support GTest::gmock_main ${arg_UNPARSED_ARGUMENTS})
+    target_compile_options(${name}_tests PRIVATE ${VELKO_TEST_OPTIONS})
+    velko_precompiled(${name}_tests test)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 120 LABELS ${name})
+    if(arg_LONG)
+        # Read after the cases have been listed.
+        set(first ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_long.cmake)
+        file(CONFIGURE OUTPUT ${first} CONTENT "set_tests_properties(${arg_LONG} PROPERTIES COST 1000)\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${first})
+    endif()
 endfunction()

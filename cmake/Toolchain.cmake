@@ -28,9 +28,11 @@ endif()
 # With relative paths, all checkouts on a machine share one compiler cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/compile ${CCACHE} ${PROJECT_SOURCE_DIR})
     add_compile_options(-fdebug-compilation-dir=.)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

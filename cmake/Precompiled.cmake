@@ -1,0 +1,58 @@
+# Parsing the standard library's headers and those of the libraries that most sources include is a large part of
+# compiling each source. A build with VELKO_PRECOMPILE parses them once for each kind of target, and starts each of the
+# kind's sources from the result, which is the same as including them first. The dev build does not: each of its
+# sources is compiled from its own includes alone, so one that leaves out an include fails there, and clang-tidy reads
+# the sources as a game's build would.
+#
+# A kind's headers are compiled by a target of their own, with the options that every target of the kind has. A target
+# may add definitions and include folders to those, but no option that changes the language, which the compiler
+# refuses: so every source of such a build is compiled for threads, as SDL's flags ask of the display layer.
+
+option(VELKO_PRECOMPILE "Parse the common headers once for each kind of target" OFF)
+if(VELKO_PRECOMPILE)
+    add_compile_options(-pthread)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+endif()
+
+# What most sources read. None of it defines a variable, which would add work to the start of every program. (More
+# headers, such as those of streams or of glm's matrices, made the build slower.)
+set(VELKO_COMMON_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <functional> <limits> <map> <memory> <mutex>
+    <optional> <set> <span> <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>
+    <fmt/core.h> <fmt/format.h> <glm/fwd.hpp>)
+
+# velko_precompile_kind(<kind> HEADERS <header>... [OPTIONS <option>...] [LIBRARIES <library>...])
+#
+# Makes the headers of a kind of target, compiled with the options and the usage requirements of the libraries that
+# all of its targets have. Targets of the kind are executables when EXECUTABLE is given, and libraries otherwise.
+function(velko_precompile_kind kind)
+    if(NOT VELKO_PRECOMPILE)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "EXECUTABLE" "" "HEADERS;OPTIONS;LIBRARIES")
+    add_library(velko_precompiled_${kind} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(velko_precompiled_${kind} PRIVATE ${arg_HEADERS})
+    target_compile_options(velko_precompiled_${kind} PRIVATE ${arg_OPTIONS})
+    target_link_libraries(velko_precompiled_${kind} PRIVATE ${arg_LIBRARIES})
+    if(arg_EXECUTABLE)
+        # An object library is compiled as for a shared library; a program's sources are compiled as for a program.
+        set_target_properties(velko_precompiled_${kind} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(velko_precompiled_${kind} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    endif()
+endfunction()
+
+# velko_precompiled(<target> <kind>)
+#
+# Starts each source of the target from the headers of the kind. The compiler needs only the precompiled file, which
+# the sources depend on. (CMake's own reuse of precompiled headers would also name the header it was made from, by a
+# path that would keep checkouts from sharing the compiler cache.)
+function(velko_precompiled target kind)
+    if(NOT VELKO_PRECOMPILE)
+        return()
+    endif()
+    get_target_property(folder velko_precompiled_${kind} BINARY_DIR)
+    set(precompiled ${folder}/CMakeFiles/velko_precompiled_${kind}.dir/cmake_pch.hxx.pch)
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${precompiled}")
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${precompiled})
+endfunction()
