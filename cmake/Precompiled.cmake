@@ -6,7 +6,7 @@
 #
 # A kind's headers are compiled by a target of their own, with the options that every target of the kind has. A target
 # may add definitions and include folders to those, but no option that changes the language, which the compiler
-# refuses: so every source of such a build is compiled for threads, as SDL's flags ask of the display layer.
+# refuses: so every source of such a build is compiled for threads, as SDL_mixer's flags ask of the host layer.
 
 option(VELKO_PRECOMPILE "Parse the common headers once for each kind of target" OFF)
 if(VELKO_PRECOMPILE)
@@ -14,8 +14,8 @@ if(VELKO_PRECOMPILE)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 endif()
 
-# What most sources read. None of it defines a variable, which would add work to the start of every program. (More
-# headers, such as those of streams or of glm's matrices, made the build slower.)
+# What most sources read. None of it defines a variable, which would add work to the start of every program. (Adding
+# the headers of streams and of glm's matrices made the build no faster.)
 set(VELKO_COMMON_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <functional> <limits> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <thread> <unordered_map> <utility> <variant> <vector>
