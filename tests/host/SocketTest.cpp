@@ -1,4 +1,5 @@
 #include <atomic>
+#include <memory>
 
 #include "core/text/Text.h"
 #include "host/net/TcpClient.h"
@@ -28,8 +29,8 @@ class WebSocketTest : public NetworkTest {
 protected:
     WebSocketTest() {
         for (Backend::Server* each : {&server, &secureServer}) {
-            each->RouteSocket("/echo",
-                              {.onMessage = Obey, .onClosed = [this](const Peer&, uint16_t code) { heard = code; }});
+            each->RouteSocket("/echo", {.onMessage = Obey,
+                                        .onClosed = [heard = heard](const Peer&, uint16_t code) { *heard = code; }});
             each->RouteSocket("/deaf", {.deaf = true});
         }
     }
@@ -56,7 +57,9 @@ protected:
     }
 
     std::vector<std::string> notes;
-    std::atomic<uint16_t> heard = 0;  ///< The code of the last close that a server heard.
+    /// The code of the last close that a server heard. The servers' threads outlive this fixture's own members, and a
+    /// close can reach them while it goes, so their handler shares this.
+    const std::shared_ptr<std::atomic<uint16_t>> heard = std::make_shared<std::atomic<uint16_t>>();
 };
 
 TEST_F(WebSocketTest, OpensWithHeadersTalksInOrderAndClosesInALaterFrame) {
@@ -85,7 +88,7 @@ TEST_F(WebSocketTest, EveryEndIsOneCloseWithItsCode) {
         EXPECT_EQ(EndingOf(each->SocketUrl("/echo"), "kick"), "closed 4001 kicked");
         EXPECT_THAT(EndingOf(each->SocketUrl("/echo"), "drop"), StartsWith("closed 1006"));
         EXPECT_THAT(EndingOf(each->SocketUrl("/echo"), "123456789"), StartsWith("closed 1009"));
-        RunUntil([&] { return heard == 1009; });  // The server is told.
+        RunUntil([&] { return *heard == 1009; });  // The server is told.
         EXPECT_THAT(EndingOf(each->SocketUrl("/missing")), StartsWith("closed 1006"));
     }
     EXPECT_THAT(EndingOf(DeadPort(DeadPort::Kind::Refusing).Url("ws")), HasSubstr("1006 Connection refused"));
