@@ -28,26 +28,32 @@ Color32 Saturated(Color32 color, int32_t saturation) {
     return {mix(color.r), mix(color.g), mix(color.b), color.a};
 }
 
-/// Transparent black would darken the edges of a shape when it is filtered, so it takes a neighbour's colour.
-Color32 ColorBeside(const Texture& texture, int32_t x, int32_t y) {
-    for (int32_t row = std::max(y - 1, 0); row <= std::min(y + 1, texture.Height() - 1); ++row) {
-        for (int32_t column = std::max(x - 1, 0); column <= std::min(x + 1, texture.Width() - 1); ++column) {
-            const Color32 near = texture.Pixels()[static_cast<size_t>(row * texture.Width() + column)];
-            if (near.a != 0) return {near.r, near.g, near.b, 0};
+/// The pixels as the renderer wants them: top row first. Transparent black would darken the edges of a shape when it
+/// is filtered, so it takes the colour of a pixel around it that shows, the first of them in the order of `Pixels`.
+std::vector<Color32> PixelsToUpload(const Texture& texture, int32_t saturation) {
+    constexpr Color32 Clear{0, 0, 0, 0};
+    const int32_t width = texture.Width();
+    const int32_t height = texture.Height();
+    const Color32* const source = texture.Pixels().data();
+    std::vector<Color32> pixels(texture.Pixels().size());
+    const auto uploaded = [&](int32_t x, int32_t y) { return pixels.data() + (height - 1 - y) * width + x; };
+    for (int32_t y = 0; y < height; ++y) std::copy_n(source + y * width, width, uploaded(0, y));
+
+    // Most of a font's texture is clear, so each pixel that shows lends its colour to the clear ones around it. Lent
+    // in reverse order, the first one's colour is lent last.
+    for (int32_t y = height - 1; y >= 0; --y) {
+        for (int32_t x = width - 1; x >= 0; --x) {
+            const Color32 shown = source[y * width + x];
+            if (shown.a == 0) continue;
+            for (int32_t row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
+                for (int32_t column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+                    if (source[row * width + column] == Clear) *uploaded(column, row) = {shown.r, shown.g, shown.b, 0};
+                }
+            }
         }
     }
-    return {0, 0, 0, 0};
-}
-
-/// The pixels as the renderer wants them: top row first.
-std::vector<Color32> PixelsToUpload(const Texture& texture, int32_t saturation) {
-    std::vector<Color32> pixels;
-    pixels.reserve(texture.Pixels().size());
-    for (int32_t y = texture.Height() - 1; y >= 0; --y) {
-        for (int32_t x = 0; x < texture.Width(); ++x) {
-            const Color32 pixel = texture.Pixels()[static_cast<size_t>(y * texture.Width() + x)];
-            pixels.push_back(Saturated(pixel == Color32{0, 0, 0, 0} ? ColorBeside(texture, x, y) : pixel, saturation));
-        }
+    if (saturation != FullSaturation) {
+        for (Color32& pixel : pixels) pixel = Saturated(pixel, saturation);
     }
     return pixels;
 }
