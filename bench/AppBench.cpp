@@ -13,6 +13,7 @@
 #include "host/system/Settings.h"
 #include "pack/Publisher.h"
 
+#include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -39,9 +40,9 @@ public:
         for (const auto& [name, value] : settings) Host::Settings::Set(name, value);
 
         Pack::Content content;
-        content.AddFolder(VELKO_SOURCE_FOLDER "/sample/content");
+        content.AddFolder(ProgramFolder() / VELKO_SOURCE_FOLDER "/sample/content");
         for (const char* module : {"Zavuzizu2", "ZarUriDevaza", "HotFix"}) {
-            content.AddModule(module, Core::Format("{0}/{1}.so", VELKO_SAMPLE_MODULES, module), m_keys);
+            content.AddModule(module, ProgramFolder() / VELKO_SAMPLE_MODULES / Core::Format("{0}.so", module), m_keys);
         }
         Pack::Publisher(m_keys).WriteRelease(content, {"Android_CN", "1.0.0", "1"}, m_folder / "cdn");
     }

@@ -12,6 +12,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 
+#include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
     // several, so every row runs as if the first row had started some.
     std::thread([] {}).join();
     const TemporaryFolder folder;
-    Host::Engine shared({.dataFolder = folder.Path(), .resourceFolders = {VELKO_SOURCE_FOLDER "/assets"}});
+    Host::Engine shared(
+        {.dataFolder = folder.Path(), .resourceFolders = {ProgramFolder() / VELKO_SOURCE_FOLDER "/assets"}});
     engine = &shared;
 
     constexpr auto columns = "{:<24}{:<28}{:>16}{:>16}{:>9}{:>7}{:>13}\n";

@@ -43,3 +43,13 @@ function(velko_tests name)
         set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${first})
     endif()
 endfunction()
+
+# velko_built_path(<name> <path> <source>...)
+#
+# Gives the sources the definition <name>: the path, which may name a target's file, as seen from the folder of the
+# build's programs. That is the same in every checkout, so that the compiler cache serves the sources to any of them;
+# a program finds the whole path from the folder that it runs from (`ProgramFolder` in support/Program.h).
+function(velko_built_path name path)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS
+                 ${name}="$<PATH:RELATIVE_PATH,${path},${CMAKE_RUNTIME_OUTPUT_DIRECTORY}>")
+endfunction()

@@ -28,6 +28,8 @@
 #include "sdk/cloud_config/TimerHelper.h"
 #include "sdk/im/LlcMessageReceiver.h"
 
+#include "support/Program.h"
+
 namespace {
 
 using Core::AsText;
@@ -128,7 +130,7 @@ const Core::OrderedMap<std::string, Reader> readers{
       [](ByteView input) { Host::AssetBundle(Bytes(input.begin(), input.end())); }}},
     {"template",
      {[] {
-          const auto boot = Core::ReadFile(VELKO_SOURCE_FOLDER "/assets/scenes/Boot.scene.json");
+          const auto boot = Core::ReadFile(ProgramFolder() / VELKO_SOURCE_FOLDER "/assets/scenes/Boot.scene.json");
           return ToBytes(Core::Json::Write(Core::Json::Parse(AsText(boot)).As<Core::Value::List>().at(0)));
       },
       ReadTemplate}},
@@ -193,13 +195,15 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     }
     chosen = &readers.At(name);
 
-    static const auto& engine [[maybe_unused]] = *new Host::Engine(
-        {.dataFolder = Core::Path(corpus) += ".data", .resourceFolders = {VELKO_SOURCE_FOLDER "/assets"}});
+    static const auto& engine [[maybe_unused]] =
+        *new Host::Engine({.dataFolder = Core::Path(corpus) += ".data",
+                           .resourceFolders = {ProgramFolder() / VELKO_SOURCE_FOLDER "/assets"}});
     Host::Settings::Load(Core::Path(corpus) / "../settings.json");
     Core::Console::SetSink([](Core::LogKind, std::string_view) {});
     Core::ReplaceFile(Core::Path(corpus) / "sample", chosen->sample());
     if (chosen->seeds) {
-        for (const auto& seed : std::filesystem::directory_iterator(Core::Path(VELKO_SOURCE_FOLDER) / chosen->seeds)) {
+        for (const auto& seed :
+             std::filesystem::directory_iterator(ProgramFolder() / VELKO_SOURCE_FOLDER / chosen->seeds)) {
             Core::ReplaceFile(Core::Path(corpus) / seed.path().filename(), Core::ReadFile(seed.path()));
         }
     }

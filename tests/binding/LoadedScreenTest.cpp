@@ -2,6 +2,8 @@
 #include "host/code/CodeRuntime.h"
 #include "sdk/ui/Util/ReflectionUtil.h"
 
+#include "support/Program.h"
+
 using namespace testing;
 using namespace Velko::UI::CN;
 
@@ -19,7 +21,7 @@ protected:
     }
 
     static void LoadHub(int edition) {
-        const auto file = Core::Format("{0}/BindingHub{1}.so", MODULE_FOLDER, edition);
+        const Core::Path file = ProgramFolder() / MODULE_FOLDER / Core::Format("BindingHub{0}.so", edition);
         Host::CodeRuntime::LoadModule("Zavuzizu2", Core::ReadFile(file));
     }
 

@@ -14,6 +14,7 @@
 #include "sdk/mail/MailManager.h"
 
 #include "support/HostTest.h"
+#include "support/Program.h"
 #include "support/TestContent.h"
 
 namespace Framework {
@@ -57,7 +58,7 @@ protected:
                                   {"manifest.CHANNEL_ID", 1001},
                                   {"manifest.CHANNEL_NAME", "CHANNEL_Shop"}};
         for (const auto& [name, value] : settings) Host::Settings::Set(name, value);
-        Host::CodeRuntime::LoadModule("Zavuzizu2", Core::ToBytes(folder.Read(HUB_MODULE)));
+        Host::CodeRuntime::LoadModule("Zavuzizu2", Core::ToBytes(folder.Read(ProgramFolder() / HUB_MODULE)));
         GameApp::NetWork = Spawn<NetWork::NetWorkManager>();
         sdk->Init();
         VelkoAblilty::SetReportAbility(std::make_shared<Reporter>());

@@ -7,6 +7,8 @@
 #include "host/scene/Template.h"
 #include "host/system/Settings.h"
 
+#include "support/Program.h"
+
 using std::chrono::nanoseconds;
 
 HostTest::HostTest()
@@ -51,4 +53,4 @@ Host::Ref<Host::SceneObject> HostTest::Spawn(std::string_view json, Host::Ref<Ho
     return Host::Instantiate(Host::Template({.bytes = Core::AsBytes(json), .resolve = resolve}), parent);
 }
 
-Core::Path HostTest::SourceFolder() { return VELKO_SOURCE_FOLDER; }
+Core::Path HostTest::SourceFolder() { return std::filesystem::canonical(ProgramFolder() / VELKO_SOURCE_FOLDER); }

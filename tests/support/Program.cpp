@@ -7,7 +7,7 @@ std::vector<std::string> ProgramCommand(const std::string& program) {
     for (std::string& word : Core::Split(VELKO_EMULATOR, '\n')) {
         if (!word.empty()) words.push_back(std::move(word));
     }
-    words.push_back(program);
+    words.push_back((ProgramFolder() / program).string());
     return words;
 }
 

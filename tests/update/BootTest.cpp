@@ -56,14 +56,14 @@ protected:
         settings.Set("save.password", "of the test");
         for (const auto& [name, value] : settings) Set(name, value);
 
-        content.AddModule("Zavuzizu2", MODULE_FOLDER "/TestHub.so", keys);
-        content.AddModule("ZarUriDevaza", MODULE_FOLDER "/TestBattle.so", keys);
+        content.AddModule("Zavuzizu2", ProgramFolder() / MODULE_FOLDER "/TestHub.so", keys);
+        content.AddModule("ZarUriDevaza", ProgramFolder() / MODULE_FOLDER "/TestBattle.so", keys);
         Publish(1);
     }
 
     /// For the app's version code, under the number given, or else under the one that the publisher picks.
     void Publish(int edition, std::string code = "1", int64_t number = 0, const std::string& root = "cdn") {
-        content.AddModule("HotFix", Core::Format(MODULE_FOLDER "/TestObserver{0}.so", edition), keys);
+        content.AddModule("HotFix", ProgramFolder() / Core::Format(MODULE_FOLDER "/TestObserver{0}.so", edition), keys);
         const Pack::Release release{"Android_CN", "1.0.0", std::move(code)};
         Host::ContentCatalog catalog = Pack::Publisher(keys).WriteRelease(content, release, folder / root);
         if (number == 0) return;

@@ -7,6 +7,7 @@
 #include "host/code/CodeRuntime.h"
 
 #include "support/NetworkTest.h"
+#include "support/Program.h"
 #include "support/TestContent.h"
 
 /// A game of three real modules and one text, neither packaged nor published yet, and an app that can run it.
@@ -20,7 +21,9 @@ protected:
         SetModule("HotFix", "TestMain1");
     }
 
-    static Core::Path Built(std::string_view module) { return Core::Format("{0}/{1}.so", MODULE_FOLDER, module); }
+    static Core::Path Built(std::string_view module) {
+        return ProgramFolder() / MODULE_FOLDER / Core::Format("{0}.so", module);
+    }
 
     void SetModule(const std::string& name, std::string_view built) {
         game.content.AddModule(name, Built(built), game.keys);
