@@ -53,6 +53,11 @@ function(velko_precompiled target kind)
     get_target_property(folder velko_precompiled_${kind} BINARY_DIR)
     set(precompiled ${folder}/CMakeFiles/velko_precompiled_${kind}.dir/cmake_pch.hxx.pch)
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${precompiled}")
+    # At the end of the folder, so that the sources added to the target later, such as its messages, wait for it too.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL velko_wait_for_precompiled [[${target}]] [[${precompiled}]])")
+endfunction()
+
+function(velko_wait_for_precompiled target precompiled)
     get_target_property(sources ${target} SOURCES)
     set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${precompiled})
 endfunction()
