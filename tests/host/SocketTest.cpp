@@ -107,6 +107,57 @@ TEST_F(WebSocketTest, EveryEndIsOneCloseWithItsCode) {
     EXPECT_EQ(notes.size(), 1);
 }
 
+TEST_F(WebSocketTest, SendsOnlyWellFormedTextAndCodesThatACloseFrameMayCarry) {
+    WebSocket socket(server.SocketUrl("/echo"), {}, Noting());
+    for (const char* text : {"\xC3", "a\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+        EXPECT_THROW(socket.Send(text), Core::ArgumentError) << Core::ToHex(Core::AsBytes(text));
+    for (const int code : {0, 999, 1004, 1005, 1006, 1015, 2999, 5000, 65535})
+        EXPECT_THROW(socket.Close(static_cast<uint16_t>(code)), Core::ArgumentError) << code;
+    EXPECT_THROW(socket.Close(WebSocket::NormalClosure, "\xFF"), Core::ArgumentError);
+    socket.Send("still open");
+    RunUntil([&] { return notes.size() == 2; });
+    EXPECT_TRUE(socket.IsOpen());
+
+    for (const int code : {1001, 1013, 3000, 4999}) {
+        WebSocket closing(server.SocketUrl("/echo"), {}, Noting());
+        RunUntil([&] { return closing.IsOpen(); });
+        closing.Close(static_cast<uint16_t>(code));
+        RunUntil([&] { return *heard == code; });
+    }
+}
+
+/// A server that sends these frames and then reads nothing, with messages of at most 8 bytes.
+TEST_F(WebSocketTest, RefusesAFrameAtItsHeaderAndACloseCodeThatNoneMayCarry) {
+    Settings::Set("net.maxMessageBytes", 8);
+    Settings::Set("net.stallSeconds", 0.1);
+    const std::string tooLarge = "closed 1009 A message is too large.";
+    struct Case {
+        std::string frames;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"\x81\x09"s, {"open", tooLarge}},
+        {"\x82\x7F\x80"s + std::string(7, '\0'), {"open", tooLarge}},
+        {"\x01\x05hello\x89\x00\x80\x04"s, {"open", tooLarge}},  // The ping between does not count.
+        {"\x01\x04"s + "abcd\x89\x00\x80\x04"s + "efgh\x88\x02\x03\xE8"s, {"open", "abcdefgh", "closed 1000 "}},
+        {"\x88\x02\x13\x88"s, {"open", "closed 1002 The server closed with a code that no close frame may carry."}},
+    };
+    for (Backend::Server* each : {&server, &secureServer}) {
+        for (const auto& [frames, expected] : cases) {
+            each->RouteSocket("/raw", {.onOpen = [frames](const Peer& peer) { peer->SendRaw(frames); }, .deaf = true});
+            EndingOf(each->SocketUrl("/raw"));
+            EXPECT_EQ(notes, expected) << Core::ToHex(Core::AsBytes(frames));
+        }
+    }
+
+    // Nor does the client answer with that code.
+    server.RouteSocket("/raw", {.onOpen = [](const Peer& peer) { peer->SendRaw("\x88\x02\x13\x88"); },
+                                .onClosed = [heard = heard](const Peer&, uint16_t code) { *heard = code; }});
+    EXPECT_THAT(EndingOf(server.SocketUrl("/raw")), StartsWith("closed 1002"));
+    RunUntil([&] { return *heard != 0; });
+    EXPECT_EQ(*heard, 1006);
+}
+
 TEST_F(WebSocketTest, RefusesAnUntrustedCertificateAndAWrongName) {
     const auto misnamed = Backend::Certificate::Make("DNS:elsewhere.invalid");
     Backend::Server impostor({.certificate = misnamed});

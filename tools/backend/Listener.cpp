@@ -71,7 +71,10 @@ public:
     }
 
 private:
-    using Outgoing = std::variant<std::string, websocket::close_reason>;
+    struct Raw {
+        std::string bytes;
+    };
+    using Outgoing = std::variant<std::string, websocket::close_reason, Raw>;
 
     class Handle : public Peer {
     public:
@@ -88,6 +91,7 @@ private:
         void Drop() override {
             Post([](SocketSession& session) { session.Lowest().close(); });
         }
+        void SendRaw(std::string bytes) override { Enqueue(Raw{std::move(bytes)}); }
 
     private:
         void Enqueue(Outgoing outgoing) {
@@ -130,12 +134,14 @@ private:
         const auto pin = this->shared_from_this();
         if (const auto* reason = std::get_if<websocket::close_reason>(&m_outbox.front()))
             return m_socket.async_close(*reason, [pin](Failure) {});
-        m_socket.async_write(asio::buffer(std::get<std::string>(m_outbox.front())),
-                             [this, pin](Failure failure, size_t) {
-                                 if (failure) return;
-                                 m_outbox.pop_front();
-                                 if (!m_outbox.empty()) Write();
-                             });
+        const auto next = [this, pin](Failure failure, size_t) {
+            if (failure) return;
+            m_outbox.pop_front();
+            if (!m_outbox.empty()) Write();
+        };
+        if (const auto* raw = std::get_if<Raw>(&m_outbox.front()))
+            return asio::async_write(m_socket.next_layer(), asio::buffer(raw->bytes), next);
+        m_socket.async_write(asio::buffer(std::get<std::string>(m_outbox.front())), next);
     }
 
     websocket::stream<Stream, false> m_socket;

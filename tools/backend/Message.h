@@ -85,6 +85,9 @@ public:
 
     /// Ends the connection at once, without a close frame.
     virtual void Drop() = 0;
+
+    /// Writes the bytes as they stand, after what was sent before: frames that no good server sends.
+    virtual void SendRaw(std::string bytes) = 0;
 };
 
 /// What happens on a WebSocket route. Each may be empty.

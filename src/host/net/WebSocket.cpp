@@ -14,9 +14,11 @@
 
 #include "core/async/MainThread.h"
 #include "core/text/Format.h"
+#include "core/text/Unicode.h"
 #include "host/net/NetworkSettings.h"
 #include "host/net/SocketThread.h"
 #include "host/net/Url.h"
+#include "host/net/WebSocketFrameGauge.h"
 #include "host/system/Application.h"
 
 namespace Host {
@@ -29,6 +31,8 @@ using Tcp = asio::ip::tcp;
 using SecureSocket = asio::ssl::stream<Tcp::socket>;
 
 constexpr size_t PieceBytes = 16 * 1024;
+constexpr const char* TooLarge = "A message is too large.";
+constexpr const char* Unsendable = "The server closed with a code that no close frame may carry.";
 
 /// A text message, or the close frame that ends them.
 using Outgoing = std::variant<std::string, websocket::close_reason>;
@@ -51,6 +55,59 @@ struct Destination {
     HttpHeaders headers;
     NetworkSettings settings = NetworkSettings::Read();
 };
+
+/// The transport under Beast, which measures each message at its header as the bytes arrive. Beast refuses a message
+/// that is too large at its header too, and tells the server, but then waits for the server to end the connection: the
+/// connection bounds that wait, and keeps the verdict, which the end of TLS can take the place of.
+template <class Stream>
+class Gauged {
+public:
+    using executor_type = typename Stream::executor_type;
+    using next_layer_type = Stream;
+    using lowest_layer_type = typename Stream::lowest_layer_type;
+
+    explicit Gauged(Stream stream) : m_stream(std::move(stream)) {}
+
+    executor_type get_executor() { return m_stream.get_executor(); }
+    Stream& next_layer() { return m_stream; }
+    lowest_layer_type& lowest_layer() { return m_stream.lowest_layer(); }
+
+    template <class Buffers, class Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler) {
+        return asio::async_compose<Handler, void(Failure, size_t)>(
+            [this, buffers, started = false](auto& self, Failure failure = {}, size_t size = 0) mutable {
+                if (!std::exchange(started, true)) return m_stream.async_read_some(buffers, std::move(self));
+                size_t left = failure ? 0 : size;
+                for (auto next = asio::buffer_sequence_begin(buffers); left > 0; ++next) {
+                    const asio::mutable_buffer piece = *next;
+                    const size_t taken = std::min(left, piece.size());
+                    gauge.Take({static_cast<const uint8_t*>(piece.data()), taken});
+                    left -= taken;
+                }
+                self.complete(failure, size);
+            },
+            handler, m_stream);
+    }
+
+    template <class Buffers, class Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler) {
+        return m_stream.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    Detail::WebSocketFrameGauge gauge{0};
+    Core::Action onTeardown;  ///< When Beast begins to wait for the end of the connection, whoever closed.
+
+private:
+    Stream m_stream;
+};
+
+/// Found by Beast for its own stream.
+template <class Stream, class Handler>
+void async_teardown(boost::beast::role_type role, Gauged<Stream>& stream, Handler&& handler) {
+    if (stream.onTeardown) stream.onTeardown();
+    using websocket::async_teardown;
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
 
 SecureSocket VerifyingSocket(asio::io_context& context, const Destination& to) {
     asio::ssl::context tls(asio::ssl::context::tls_client);
@@ -174,14 +231,17 @@ private:
         Failure ignored;
         Lowest().set_option(Tcp::no_delay(true), ignored);
         if constexpr (IsSecure) {
-            m_socket.next_layer().async_handshake(Stream::client, Then([this] { Upgrade(); }));
+            m_socket.next_layer().next_layer().async_handshake(Stream::client, Then([this] { Upgrade(); }));
         } else {
             Upgrade();
         }
     }
 
     void Upgrade() {
-        m_socket.read_message_max(0);  // `Read` keeps the limit: Beast's verdict can get lost in the end of TLS.
+        Gauged<Stream>& transport = m_socket.next_layer();
+        transport.gauge = Detail::WebSocketFrameGauge(m_to.settings.maxMessageBytes);
+        transport.onTeardown = [this] { Allow(m_to.settings.stallTimeout, "Closing the connection timed out."); };
+        m_socket.read_message_max(m_to.settings.maxMessageBytes);
         m_socket.auto_fragment(false);
         m_socket.set_option(websocket::stream_base::decorator([this](websocket::request_type& handshake) {
             handshake.set("User-Agent", "Velko");
@@ -191,6 +251,9 @@ private:
             if (kind != websocket::frame_type::close) return;
             m_serverClosed = true;
             Allow(m_to.settings.stallTimeout, "Closing the connection timed out.");
+            // Beast would answer with the same code, which no close frame may carry: the connection ends here.
+            if (const uint16_t code = m_socket.reason().code; code != websocket::close_code::none && !IsSendable(code))
+                End(ProtocolError, Unsendable);
         });
         m_socket.async_handshake(m_to.Authority(), m_to.url.target, Then([this] {
                                      m_open = true;
@@ -204,21 +267,9 @@ private:
         m_socket.async_read_some(m_buffer, PieceBytes, [this, pin = this->shared_from_this()](Failure failure, size_t) {
             if (m_ended || m_closing) return;  // The close tells how it went.
             if (failure) return Fail(failure);
-            if (m_buffer.size() > m_to.settings.maxMessageBytes)
-                return CloseFor(MessageTooBig, "A message is too large.");
             if (m_socket.is_message_done()) TakeMessage();
             Read();
         });
-    }
-
-    /// RFC 6455 §7.4.1: the server hears why, after the message that is being written, and reading stops.
-    void CloseFor(uint16_t code, const char* reason) {
-        m_buffer.clear();
-        const bool writing = !m_outbox.empty() && !m_serverClosed;
-        m_outbox.insert(writing ? std::next(m_outbox.begin()) : m_outbox.begin(),
-                        websocket::close_reason(static_cast<websocket::close_code>(code), reason));
-        m_closing = true;
-        if (!writing) Write();
     }
 
     void TakeMessage() {
@@ -249,7 +300,8 @@ private:
 
     void Fail(const Failure& failure) {
         if constexpr (IsSecure) {
-            if (const long verdict = SSL_get_verify_result(m_socket.next_layer().native_handle()); verdict != X509_V_OK)
+            SSL* session = m_socket.next_layer().next_layer().native_handle();
+            if (const long verdict = SSL_get_verify_result(session); verdict != X509_V_OK)
                 return Abandon(
                     Core::Format("The certificate is refused: {0}.", X509_verify_cert_error_string(verdict)));
         }
@@ -257,7 +309,9 @@ private:
     }
 
     /// Once the server's close frame is here, what it says counts, however the transport ends.
+    /// A message that was too large keeps its code, and Beast has told the server.
     void Abandon(const std::string& complaint) {
+        if (m_socket.next_layer().gauge.Exceeded()) return End(MessageTooBig, TooLarge);
         const websocket::close_reason& said = m_socket.reason();
         if (said.code != websocket::close_code::none) return End(said.code, said.reason.c_str());
         m_serverClosed ? End(NoStatus, {}) : End(AbnormalClosure, complaint);
@@ -272,7 +326,7 @@ private:
         m_link->TellClosed(code, reason);
     }
 
-    websocket::stream<Stream, false> m_socket;
+    websocket::stream<Gauged<Stream>, false> m_socket;
     Tcp::resolver m_resolver;
     asio::steady_timer m_deadline;
     Destination m_to;
@@ -305,13 +359,20 @@ WebSocket::WebSocket(std::string url, HttpHeaders headers, Events events)
     });
 }
 
+bool WebSocket::IsSendable(uint16_t code) {
+    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+}
+
 bool WebSocket::IsOpen() const { return m_listener->state == Listener::State::Open; }
 
 void WebSocket::Send(std::string text) {
+    if (Core::ToValidUtf8(text) != text) throw Core::ArgumentError("A text message must be well-formed UTF-8.");
     if (m_listener->state != Listener::State::Closing) m_link->Enqueue(std::move(text));
 }
 
 void WebSocket::Close(uint16_t code, std::string reason) {
+    if (!IsSendable(code)) throw Core::ArgumentError(Core::Format("No close frame may carry the code {0}.", code));
+    if (Core::ToValidUtf8(reason) != reason) throw Core::ArgumentError("A close reason must be well-formed UTF-8.");
     if (std::exchange(m_listener->state, Listener::State::Closing) == Listener::State::Closing) return;
     if (reason.size() > websocket::reason_string().max_size()) reason.clear();
     m_link->Enqueue(websocket::close_reason(static_cast<websocket::close_code>(code), reason));

@@ -16,10 +16,17 @@ namespace Host {
 /// TLS always verifies the chain and the host name. `NetworkSettings` has the limits and the added roots.
 class WebSocket {
 public:
+    // Codes that a close frame carries (RFC 6455 §7.4): these, 1001 to 1003, 1007 to 1014, and 3000 to 4999.
     static constexpr uint16_t NormalClosure = 1000;
+    static constexpr uint16_t ProtocolError = 1002;
+    static constexpr uint16_t MessageTooBig = 1009;
+
+    // Codes that only `onClosed` reports: no close frame may carry them.
     static constexpr uint16_t NoStatus = 1005;         ///< The server's close frame had no code.
     static constexpr uint16_t AbnormalClosure = 1006;  ///< A failure; the reason says which.
-    static constexpr uint16_t MessageTooBig = 1009;
+
+    /// Whether a close frame may carry the code.
+    [[nodiscard]] static bool IsSendable(uint16_t code);
 
     /// Each may be empty.
     struct Events {
@@ -40,10 +47,11 @@ public:
     [[nodiscard]] bool IsOpen() const;
 
     /// Messages go out in order, once the connection is open. After `Close` or `onClosed` they are dropped.
+    /// Throws `ArgumentError` for a text that is not well-formed UTF-8, which a peer would fail the connection for.
     void Send(std::string text);
 
     /// Closes after what was sent before, or at once while still connecting. Only `onClosed` follows.
-    /// A reason of more than 123 bytes is left out.
+    /// A reason of more than 123 bytes is left out. Throws `ArgumentError` for a code that is not `IsSendable`.
     void Close(uint16_t code = NormalClosure, std::string reason = {});
 
 private:
