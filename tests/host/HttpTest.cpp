@@ -224,6 +224,27 @@ TEST_F(HttpTest, ABodyBeyondItsLimitIsAnErrorWhetherAnnouncedOrNot) {
     }
 }
 
+/// The server names the real length, 10, after these.
+TEST_F(HttpTest, RefusesAnAnswerThatNamesMoreThanOneLength) {
+    const struct {
+        std::string named;
+        std::string error;
+    } cases[] = {
+        {"4", "names more than one length"},
+        {"10, 4", "names more than one length"},
+        {"10x", "is not a number"},
+        {"10", ""},
+        {"10 , 10", ""},
+    };
+    for (const auto& [named, error] : cases) {
+        server.Answer("/twice", {.headers = {{"Content-Length", named}}, .body = "0123456789"});
+        const HttpResponse response = Fetch({.url = server.Url("/twice")});
+        EXPECT_EQ(response.error, error.empty() ? "" : "The response's Content-Length " + error + ".") << named;
+        EXPECT_EQ(response.Text(), error.empty() ? "0123456789" : "") << named;
+        EXPECT_TRUE(Fetch({.url = server.Url("/twice"), .method = "HEAD"}).Succeeded()) << "No body, whatever it says";
+    }
+}
+
 TEST_F(HttpTest, TrailersStayApartFromTheHeadAndCountAgainstTheLimit) {
     server.Answer("/folded", {.headers = {{"X-Folded", "one\r\n\t two"}}, .body = "0123456789"});
     server.Misbehave("/folded", {.kind = Trailers, .after = 2, .pause = 1ms}, 1);

@@ -211,21 +211,28 @@ void HttpExchange::OnHeaderLine(std::string_view line) {
     if (m_bodyBegan) {
         // A trailer, which is the body's to carry: a server that sends them without end meets the body's limit.
         if (!isBlank && (m_size += line.size()) > m_sizeLimit) throw TooLarge(m_sizeLimit);
-        if (!isBlank) AddField(response.trailers, line);
+        if (!isBlank) AddField(response.trailers, line, m_fieldBytes);
     } else if (line.starts_with("HTTP/")) {
         m_awaitsAnswer = false;
         response.headers.clear();
     } else if (isBlank) {
-        response.status = static_cast<int32_t>(InfoOf<long>(Handle(), CURLINFO_RESPONSE_CODE));
-        if (response.status == 303) Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));  // On with GET.
+        EndHead();
     } else {
-        AddField(response.headers, line);
+        AddField(response.headers, line, m_fieldBytes);
     }
 }
 
-/// A line that begins with a space or a tab goes on the one before it, which RFC 9112 asks a client to unfold.
-void HttpExchange::AddField(HttpFields& fields, std::string_view line) {
-    if ((m_fieldBytes += line.size()) > MaxFieldBytes) throw Core::IoError("The response's header lines are too long.");
+void HttpExchange::EndHead() {
+    HttpResponse& response = m_job.response;
+    response.status = static_cast<int32_t>(InfoOf<long>(Handle(), CURLINFO_RESPONSE_CODE));
+    if (response.status == 303) Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));  // On with GET.
+    // libcurl takes the first length of those that a head names; these heads end without a body whatever they say.
+    const bool framesBody = response.status >= 200 && response.status != 204 && response.status != 304;
+    if (framesBody && m_job.request.method != "HEAD") RequireOneLength(response.headers);
+}
+
+void AddField(HttpFields& fields, std::string_view line, size_t& size) {
+    if ((size += line.size()) > MaxFieldBytes) throw Core::IoError("The response's header lines are too long.");
     if (line.starts_with(' ') || line.starts_with('\t')) {
         if (fields.empty()) throw Core::IoError("The response's first header line goes on none before it.");
         std::string& value = fields.back().second;
@@ -234,6 +241,24 @@ void HttpExchange::AddField(HttpFields& fields, std::string_view line) {
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
         if (fields.size() == MaxHeaderCount) throw Core::IoError("The response has too many headers.");
         fields.emplace_back(line.substr(0, colon), Core::Trim(line.substr(colon + 1)));
+    }
+}
+
+void RequireOneLength(const HttpFields& headers) {
+    std::optional<uint64_t> length;
+    for (const auto& [name, value] : headers) {
+        if (Core::EqualsIgnoreCase(name, "Transfer-Encoding")) return;
+        if (!Core::EqualsIgnoreCase(name, "Content-Length")) continue;
+        for (const std::string& each : Core::Split(value, ',')) {
+            const std::string_view digits = Core::Trim(each);
+            const bool isNumber =
+                !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+            const auto named = isNumber ? Core::ParseNumber<uint64_t>(digits) : std::nullopt;
+            if (!named) throw Core::IoError("The response's Content-Length is not a number.");
+            if (length.value_or(*named) != *named)
+                throw Core::IoError("The response's Content-Length names more than one length.");
+            length = named;
+        }
     }
 }
 

@@ -37,6 +37,16 @@ struct HttpJob {
     std::atomic<uint64_t> expected = 0;  ///< 0 while unknown.
 };
 
+/// Adds one of the header lines that libcurl hands over to the fields. A line that begins with a space or a tab goes on
+/// the one before it, which RFC 9112 asks a client to unfold. `size` counts the bytes of the lines kept, across calls.
+/// Throws `IoError` beyond the limits of count and size.
+void AddField(HttpFields& fields, std::string_view line, size_t& size);
+
+/// Throws `IoError` when the Content-Length headers of a head name more than one length, or one that is not a number,
+/// unless a Transfer-Encoding header frames the body: RFC 9112 §6.3 makes that framing invalid. "Content-Length: 7, 7"
+/// names one.
+void RequireOneLength(const HttpFields& headers);
+
 /// One job as libcurl runs it, redirects included. Network thread only.
 class HttpExchange {
 public:
@@ -64,7 +74,7 @@ private:
 
     void OnConnected();
     void OnHeaderLine(std::string_view line);
-    void AddField(HttpFields& fields, std::string_view line);
+    void EndHead();
     void OnBody(Core::ByteView bytes);
     void BeginBody();
     [[nodiscard]] bool UsesSink() const { return m_job.request.sink && m_job.response.status / 100 == 2; }
