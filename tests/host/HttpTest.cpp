@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "core/text/Text.h"
 #include "host/net/Url.h"
 #include "host/system/Settings.h"
 
@@ -153,6 +154,17 @@ TEST_F(HttpTest, RefusesUntrustedMisnamedAndUnpinnedCertificatesBeforeSending) {
     const auto anything = [](Core::ByteView) { return true; };
     EXPECT_THAT(Fetch({.url = impostor.Url("/"), .checkCertificate = anything}).error, HasSubstr("subject name"));
     EXPECT_THAT(impostor.Requests(), IsEmpty());
+}
+
+TEST_F(HttpTest, NamesComeFromACertificatesAlternativeNamesAlone) {
+    for (const std::string host : {"localhost", "127.0.0.1"}) {
+        const auto commonNameOnly = Backend::Certificate::Make("", host);
+        Backend::Server impostor({.certificate = commonNameOnly});
+        Trust(commonNameOnly);
+        const std::string url = Core::Replace(impostor.Url("/"), "127.0.0.1", host);
+        EXPECT_THAT(Fetch({.url = url}).error, HasSubstr("alternative names")) << host;
+        EXPECT_THAT(impostor.Requests(), IsEmpty());
+    }
 }
 
 TEST_F(HttpTest, RefusesOtherSchemesDowngradesAndInjectedHeaders) {

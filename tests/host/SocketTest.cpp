@@ -169,6 +169,18 @@ TEST_F(WebSocketTest, RefusesAnUntrustedCertificateAndAWrongName) {
     EXPECT_THAT(impostor.Requests(), IsEmpty());
 }
 
+TEST_F(WebSocketTest, NamesComeFromACertificatesAlternativeNamesAlone) {
+    for (const std::string host : {"localhost", "127.0.0.1"}) {
+        const auto commonNameOnly = Backend::Certificate::Make("", host);
+        Backend::Server impostor({.certificate = commonNameOnly});
+        Trust(commonNameOnly);
+        EXPECT_THAT(EndingOf(Core::Replace(impostor.SocketUrl("/"), "127.0.0.1", host)),
+                    HasSubstr("1006 The certificate is refused:"))
+            << host;
+        EXPECT_THAT(impostor.Requests(), IsEmpty());
+    }
+}
+
 TEST_F(WebSocketTest, ASocketThatGoesInItsOwnHandlerClosesNormallyAndIsSilent) {
     const auto heard = std::make_shared<std::atomic<int>>();
     server.RouteSocket("/", {.onOpen =

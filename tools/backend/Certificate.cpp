@@ -53,23 +53,28 @@ void WriteForOwnerOnly(const Core::Path& file, std::string_view content) {
 
 }  // namespace
 
-Certificate Certificate::Make(const std::string& names) {
+Certificate Certificate::Make(const std::string& names, const std::string& commonName) {
     const Owned<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
     const Owned<X509> owner(X509_new(), X509_free);
-    const Owned<X509_EXTENSION> alternatives(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names.c_str()),
-                                             X509_EXTENSION_free);
-    Require(key && owner && alternatives);
+    const Owned<X509_EXTENSION> alternatives(
+        names.empty() ? nullptr : X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names.c_str()),
+        X509_EXTENSION_free);
+    Require(key && owner && (alternatives || names.empty()));
 
     // Roots are looked up by subject, so each has one of its own.
     const std::string subject = "Velko loopback " + Core::ToHex(Core::RandomBytes(8));
+    const auto add = [](X509_NAME* name, const char* field, const std::string& value) {
+        return X509_NAME_add_entry_by_txt(name, field, MBSTRING_ASC, Core::AsBytes(value).data(), -1, -1, 0) == 1;
+    };
     X509* certificate = owner.get();
     X509_NAME* name = X509_get_subject_name(certificate);
     Require(X509_set_version(certificate, X509_VERSION_3) && ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1) &&
             X509_gmtime_adj(X509_getm_notBefore(certificate), -Hour) &&
-            X509_gmtime_adj(X509_getm_notAfter(certificate), 30 * 24 * Hour) &&
-            X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, Core::AsBytes(subject).data(), -1, -1, 0) &&
-            X509_set_issuer_name(certificate, name) && X509_set_pubkey(certificate, key.get()) &&
-            X509_add_ext(certificate, alternatives.get(), -1) && X509_sign(certificate, key.get(), EVP_sha256()));
+            X509_gmtime_adj(X509_getm_notAfter(certificate), 30 * 24 * Hour) && add(name, "O", subject) &&
+            add(name, "CN", commonName.empty() ? subject : commonName) && X509_set_issuer_name(certificate, name) &&
+            X509_set_pubkey(certificate, key.get()) &&
+            (!alternatives || X509_add_ext(certificate, alternatives.get(), -1)) &&
+            X509_sign(certificate, key.get(), EVP_sha256()));
 
     return {.pem = Written([&](BIO* to) { return PEM_write_bio_X509(to, certificate); }),
             .keyPem = Written([&](BIO* to) {

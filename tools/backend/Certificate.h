@@ -9,8 +9,10 @@ namespace Backend {
 
 /// A server certificate that is its own root, with its key. It is made at run time, so that no key lies in the source.
 struct Certificate {
-    /// `names` are its subject alternative names. It is valid from an hour ago for a month.
-    [[nodiscard]] static Certificate Make(const std::string& names = "DNS:localhost,IP:127.0.0.1");
+    /// `names` are its subject alternative names, none when empty, and `commonName` its subject's common name, a name
+    /// of its own when empty. It is valid from an hour ago for a month.
+    [[nodiscard]] static Certificate Make(const std::string& names = "DNS:localhost,IP:127.0.0.1",
+                                          const std::string& commonName = {});
 
     /// The folder's "server.pem" and "server.key", for localhost, which a client trusts through its "ca.pem". All three
     /// are made anew when one is missing or the certificate has less than a day left.

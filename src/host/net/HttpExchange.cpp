@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include "core/text/Format.h"
 #include "core/text/Parse.h"
@@ -25,16 +26,43 @@ T InfoOf(CURL* handle, CURLINFO info) {
     return value;
 }
 
-Core::Bytes PeerCertificateOf(CURL* handle) {
+X509* PeerCertificateOf(CURL* handle) {
     const auto* session = InfoOf<curl_tlssessioninfo*>(handle, CURLINFO_TLS_SSL_PTR);
     const bool known = session && session->backend == CURLSSLBACKEND_OPENSSL && session->internals;
-    const X509* certificate = known ? SSL_get0_peer_certificate(static_cast<SSL*>(session->internals)) : nullptr;
-    const int size = certificate ? i2d_X509(certificate, nullptr) : 0;
+    X509* certificate = known ? SSL_get0_peer_certificate(static_cast<SSL*>(session->internals)) : nullptr;
+    if (!certificate) throw Core::IoError("The server's certificate is not known.");
+    return certificate;
+}
+
+Core::Bytes Encoded(const X509* certificate) {
+    const int size = i2d_X509(certificate, nullptr);
     if (size <= 0) throw Core::IoError("The server's certificate is not known.");
     Core::Bytes encoded(static_cast<size_t>(size));
     uint8_t* next = encoded.data();
     i2d_X509(certificate, &next);
     return encoded;
+}
+
+/// The host as libcurl names it to the server and checks it, an international name in its ASCII form.
+std::string HostOf(const char* address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_HOST, &host, CURLU_PUNYCODE) != CURLUE_OK)
+        throw Core::IoError("The address has no host.");
+    const std::unique_ptr<char, decltype(&curl_free)> owner(host, curl_free);
+    const std::string_view name = host;
+    return std::string(name.starts_with('[') ? name.substr(1, name.size() - 2) : name);
+}
+
+/// libcurl falls back to the subject's common name when a certificate has no alternative names; RFC 9525 §6.3 drops
+/// that, as browsers have.
+void RequireNamed(X509* certificate, const std::string& host) {
+    const int address = X509_check_ip_asc(certificate, host.c_str(), 0);
+    const bool named = address == -2 ? X509_check_host(certificate, host.data(), host.size(),
+                                                       X509_CHECK_FLAG_NEVER_CHECK_SUBJECT, nullptr) == 1
+                                     : address == 1;
+    if (!named) throw Core::IoError("None of the alternative names of the server's certificate is its own.");
 }
 
 Core::IoError TooLarge(uint64_t limit) {
@@ -196,12 +224,15 @@ void HttpExchange::OnConnected() {
             throw Core::IoError("The connection died before the server answered.");
         ++m_job.response.resends;
     }
-    const std::string address = Core::ToLower(InfoOf<const char*>(Handle(), CURLINFO_EFFECTIVE_URL));
-    const bool secure = address.starts_with("https:");
+    const char* effective = InfoOf<const char*>(Handle(), CURLINFO_EFFECTIVE_URL);
+    const bool secure = Core::ToLower(effective).starts_with("https:");
     if (std::exchange(m_wasSecure, secure) && !secure) throw Core::IoError("A redirect from https to http is refused.");
+    if (!secure) return;
 
+    X509* certificate = PeerCertificateOf(Handle());
+    RequireNamed(certificate, HostOf(effective));
     const auto& check = m_job.request.checkCertificate;
-    if (secure && check && !check(PeerCertificateOf(Handle())))
+    if (check && !check(Encoded(certificate)))
         throw Core::IoError("The server's certificate is not one that the request accepts.");
 }
 

@@ -124,6 +124,8 @@ SecureSocket VerifyingSocket(asio::io_context& context, const Destination& to) {
         (name.empty() || !SSL_set1_host(session, name.c_str()) || !SSL_set_tlsext_host_name(session, name.c_str()))) {
         throw Core::ArgumentError("The host name cannot be verified.");
     }
+    // RFC 9525 §6.3: never the subject's common name, which OpenSSL falls back to without alternative names.
+    SSL_set_hostflags(session, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
     return socket;
 }
 
