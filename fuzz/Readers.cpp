@@ -21,6 +21,8 @@
 #include "host/assets/Resources.h"
 #include "host/delivery/AssetBundle.h"
 #include "host/delivery/ContentCatalog.h"
+#include "host/net/HttpExchange.h"
+#include "host/net/WebSocketFrameGauge.h"
 #include "host/scene/Stage.h"
 #include "host/scene/Template.h"
 #include "host/system/Settings.h"
@@ -105,6 +107,31 @@ void ReadSocketFrames(ByteView input) {
     }
 }
 
+/// Whole or in pieces, the bytes must get one verdict.
+void ReadWebSocketFrames(ByteView input) {
+    constexpr uint64_t limit = 300;
+    Host::Detail::WebSocketFrameGauge whole(limit);
+    Host::Detail::WebSocketFrameGauge pieces(limit);
+    whole.Take(input);
+    for (size_t size = 0; !input.empty(); input = input.subspan(size)) {
+        size = std::min<size_t>(input.size(), input.front() % 16 + 1U);
+        pieces.Take(input.first(size));
+    }
+    if (whole.Exceeded() != pieces.Exceeded()) std::abort();
+}
+
+void ReadHttpHead(ByteView input) {
+    Host::HttpFields fields;
+    size_t size = 0;
+    for (std::string_view text = AsText(input); !text.empty();) {
+        const size_t newline = text.find('\n');
+        const size_t end = newline == text.npos ? text.size() : newline + 1;
+        Host::Detail::AddField(fields, text.substr(0, end), size);
+        text.remove_prefix(end);
+    }
+    Host::Detail::RequireOneLength(fields);
+}
+
 void ReadChatFrame(ByteView input) {
     auto frame = Core::Json::Deserialize<VelkoSDK::Llc::LlcResponse>(AsText(input));
     for (const auto* receiver : VelkoSDK::Llc::LlcMessageReceiver::All()) {
@@ -162,6 +189,20 @@ const Core::OrderedMap<std::string, Reader> readers{
               static_cast<void>(curve.Evaluate(Simulation::FixedPoint::FromRaw(raw)));
       }}},
     {"socket-frames", {[] { return Bytes{5, 0, 2, 0, 9, 1}; }, ReadSocketFrames}},
+    {"websocket-frames",
+     {[] {
+          using namespace std::string_literals;
+          return ToBytes("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n\r\n\x01\x04"s + "abcd\x89\x00"s +
+                         "\x80\x7E\x01\x28"s + std::string(296, 'x') + "\x81\x7F"s + std::string(7, '\0') + "\x01"s);
+      },
+      ReadWebSocketFrames}},
+    {"http-head",
+     {[] {
+          return ToBytes(
+              "Content-Type: text/plain\r\nX-Folded: one\r\n two\r\nContent-Length: 10, 10\r\n"
+              "Content-Length: 10\r\n");
+      },
+      ReadHttpHead}},
     {"chat-frames",
      {[] {
           return ToBytes(

@@ -56,9 +56,9 @@ struct Destination {
     NetworkSettings settings = NetworkSettings::Read();
 };
 
-/// The transport under Beast, which measures each message at its header as the bytes arrive. Beast refuses a message
-/// that is too large at its header too, and tells the server, but then waits for the server to end the connection: the
-/// connection bounds that wait, and keeps the verdict, which the end of TLS can take the place of.
+/// The transport under Beast, which reads the frame headers as the bytes arrive. Beast refuses a message that is too
+/// large at its header, and tells the server, but then waits for the server to end the connection, and the end of TLS
+/// can take the place of its verdict: so the connection bounds every such wait, and takes the verdict from the gauge.
 template <class Stream>
 class Gauged {
 public:
@@ -242,7 +242,9 @@ private:
     void Upgrade() {
         Gauged<Stream>& transport = m_socket.next_layer();
         transport.gauge = Detail::WebSocketFrameGauge(m_to.settings.maxMessageBytes);
-        transport.onTeardown = [this] { Allow(m_to.settings.stallTimeout, "Closing the connection timed out."); };
+        transport.onTeardown = [this] {
+            if (!m_ended) Allow(m_to.settings.stallTimeout, "Closing the connection timed out.");
+        };
         m_socket.read_message_max(m_to.settings.maxMessageBytes);
         m_socket.auto_fragment(false);
         m_socket.set_option(websocket::stream_base::decorator([this](websocket::request_type& handshake) {
