@@ -134,12 +134,31 @@ void LlcImpl::ResetConnection() {
     m_hasJoinedBroadcastGroup = false;
     _tokenFailStatus = false;
     if (m_runner) m_runner->KillCoroutine(m_loginRoutine);
-    if (m_connection) {
+    const bool hadConnection = m_connection != nullptr;
+    if (hadConnection) {
         m_connection.reset();
         ++m_connectionGeneration;
         NotifyState(LlcSubModule::ConnectionStateClosed);
     }
     EventTracker().ConnectionId.clear();
+    if (hadConnection) FailFramesInFlight();
+}
+
+/// What was sent on a connection is answered on it or never: once it is gone, each such frame fails with the client's
+/// own code, in the order sent. Frames still queued wait for the next connection.
+void LlcImpl::FailFramesInFlight() {
+    std::vector<std::pair<int64_t, std::string>> sent;
+    for (const auto& [id, request] : _messageCache) sent.emplace_back(request.timestamp, id);
+    std::ranges::sort(sent);
+    for (const auto& [timestamp, id] : sent) {
+        const auto found = _messageCache.find(id);
+        if (found == _messageCache.end()) continue;  // A callback may have answered it meanwhile.
+        const LlcRequest& request = found->second;
+        AnswerRequest({.requestId = request.requestId,
+                       .action = request.action,
+                       .subModule = request.subModule,
+                       .errorCode = LlcLocalFailure});
+    }
 }
 
 void LlcImpl::Connect() {
