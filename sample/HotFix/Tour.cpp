@@ -96,19 +96,25 @@ Core::Task<> Request() {
     co_await ExpectText(ScreenId::Home, "Status", "The server answered");
 }
 
+/// Reads the welcome mail and claims its gold, unless that was done before: by this player on a kept data folder,
+/// served by the same back end, or before a restart.
 Core::Task<> Mail(int64_t goldBefore) {
     co_await Click(ScreenId::Home, "Menu/Mail");
-    co_await ExpectText(ScreenId::Mail, "welcome/State", "New");
-    co_await Click(ScreenId::Mail, "welcome");
-    co_await ExpectText(ScreenId::Mail, "Letter/Content", "Here is some gold");
-    co_await Expect("the mail to be read", [] {
-        return Find(ScreenId::Mail, "welcome/State")->GetComponent<Host::Text>()->GetText().empty();
-    });
-    Photograph("mail");
-    co_await Click(ScreenId::Mail, "Letter/Claim");
-    co_await ExpectText(ScreenId::Mail, "welcome/State", "Claimed");
+    co_await Expect("the welcome mail", [] { return static_cast<bool>(Find(ScreenId::Mail, "welcome/State")); });
+    co_await Host::NextFrame();  // Where the screen shows the mail's state.
+    const auto state = [] { return Find(ScreenId::Mail, "welcome/State")->GetComponent<Host::Text>()->GetText(); };
+    const bool claimed = state() == "Claimed";
+    if (!claimed) {
+        const bool unread = state() == "New";
+        co_await Click(ScreenId::Mail, "welcome");
+        co_await ExpectText(ScreenId::Mail, "Letter/Content", "Here is some gold");
+        if (unread) co_await Expect("the mail to be read", [&] { return state().empty(); });
+        Photograph("mail");
+        co_await Click(ScreenId::Mail, "Letter/Claim");
+        co_await ExpectText(ScreenId::Mail, "welcome/State", "Claimed");
+    }
     co_await GoBack(ScreenId::Mail);
-    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", goldBefore + 100));
+    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", goldBefore + (claimed ? 0 : 100)));
 }
 
 Core::Task<> Chat() {
@@ -202,6 +208,7 @@ Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
 Core::Task<> AfterRestart(int64_t gold) {
     co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", gold));
     co_await LogIn();
+    co_await Mail(gold);  // Claimed before the restart: its gold is not given twice.
     Say("restart ok");
     if (const auto folder = Host::Settings::Find("sample.screenshots")) Say("the pictures are in " + *folder);
     Host::Application::AtShutdown([] {  // So that it follows whatever the teardown logs.
