@@ -1,6 +1,7 @@
 #include "sdk/im/LlcImpl.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Console.h"
 #include "core/DateTime.h"
@@ -145,19 +146,19 @@ void LlcImpl::ResetConnection() {
 }
 
 /// What was sent on a connection is answered on it or never: once it is gone, each such frame fails with the client's
-/// own code, in the order sent. Frames still queued wait for the next connection.
+/// own code, in the order sent, and is not tracked as answered. Frames still queued wait for the next connection.
 void LlcImpl::FailFramesInFlight() {
-    std::vector<std::pair<int64_t, std::string>> sent;
-    for (const auto& [id, request] : _messageCache) sent.emplace_back(request.timestamp, id);
-    std::ranges::sort(sent);
-    for (const auto& [timestamp, id] : sent) {
-        const auto found = _messageCache.find(id);
-        if (found == _messageCache.end()) continue;  // A callback may have answered it meanwhile.
-        const LlcRequest& request = found->second;
-        AnswerRequest({.requestId = request.requestId,
-                       .action = request.action,
-                       .subModule = request.subModule,
-                       .errorCode = LlcLocalFailure});
+    std::vector<LlcRequest> sent;
+    for (auto& [id, request] : std::exchange(_messageCache, {})) sent.push_back(std::move(request));
+    std::ranges::sort(sent, {},
+                      [](const LlcRequest& request) { return std::tie(request.timestamp, request.requestId); });
+    for (const LlcRequest& request : sent) {
+        const auto waiting = _messageCallbacks.extract(request.requestId);
+        if (!waiting) continue;
+        CallBack(waiting.mapped(), LlcResponse{.requestId = request.requestId,
+                                               .action = request.action,
+                                               .subModule = request.subModule,
+                                               .errorCode = LlcLocalFailure});
     }
 }
 
