@@ -1,11 +1,15 @@
 #include "Tour.h"
 
+#include <fstream>
+
 #include "BattleView.h"
 #include "Framework/Runtime/Basic/SocketNet/ISocketNet.h"
 #include "Framework/Runtime/Basic/SoundModule/SoundManager.h"
 #include "SettingsScreen.h"
 #include "core/Console.h"
 #include "core/Event.h"
+#include "core/text/Parse.h"
+#include "core/text/Text.h"
 #include "host/delivery/AssetDelivery.h"
 #include "host/display/Screen.h"
 #include "host/input/Input.h"
@@ -92,19 +96,25 @@ Core::Task<> Request() {
     co_await ExpectText(ScreenId::Home, "Status", "The server answered");
 }
 
+/// Reads the welcome mail and claims its gold, unless that was done before: by this player on a kept data folder,
+/// served by the same back end, or before a restart.
 Core::Task<> Mail(int64_t goldBefore) {
     co_await Click(ScreenId::Home, "Menu/Mail");
-    co_await ExpectText(ScreenId::Mail, "welcome/State", "New");
-    co_await Click(ScreenId::Mail, "welcome");
-    co_await ExpectText(ScreenId::Mail, "Letter/Content", "Here is some gold");
-    co_await Expect("the mail to be read", [] {
-        return Find(ScreenId::Mail, "welcome/State")->GetComponent<Host::Text>()->GetText().empty();
-    });
-    Photograph("mail");
-    co_await Click(ScreenId::Mail, "Letter/Claim");
-    co_await ExpectText(ScreenId::Mail, "welcome/State", "Claimed");
+    co_await Expect("the welcome mail", [] { return static_cast<bool>(Find(ScreenId::Mail, "welcome/State")); });
+    co_await Host::NextFrame();  // Where the screen shows the mail's state.
+    const auto state = [] { return Find(ScreenId::Mail, "welcome/State")->GetComponent<Host::Text>()->GetText(); };
+    const bool claimed = state() == "Claimed";
+    if (!claimed) {
+        const bool unread = state() == "New";
+        co_await Click(ScreenId::Mail, "welcome");
+        co_await ExpectText(ScreenId::Mail, "Letter/Content", "Here is some gold");
+        if (unread) co_await Expect("the mail to be read", [&] { return state().empty(); });
+        Photograph("mail");
+        co_await Click(ScreenId::Mail, "Letter/Claim");
+        co_await ExpectText(ScreenId::Mail, "welcome/State", "Claimed");
+    }
     co_await GoBack(ScreenId::Mail);
-    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", goldBefore + 100));
+    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", goldBefore + (claimed ? 0 : 100)));
 }
 
 Core::Task<> Chat() {
@@ -198,6 +208,7 @@ Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
 Core::Task<> AfterRestart(int64_t gold) {
     co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", gold));
     co_await LogIn();
+    co_await Mail(gold);  // Claimed before the restart: its gold is not given twice.
     Say("restart ok");
     if (const auto folder = Host::Settings::Find("sample.screenshots")) Say("the pictures are in " + *folder);
     Host::Application::AtShutdown([] {  // So that it follows whatever the teardown logs.
@@ -206,17 +217,42 @@ Core::Task<> AfterRestart(int64_t gold) {
     GameApp::Quit();
 }
 
+/// The process's open descriptors, its resident memory and the bytes of its anonymous files (the loaded modules).
+struct Footprint {
+    int32_t descriptors = 0;
+    int64_t residentKiB = 0;
+    int64_t memfdKiB = 0;
+};
+
+Footprint FootprintNow() {
+    Footprint footprint;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++footprint.descriptors;
+        std::error_code failed;
+        if (!std::filesystem::read_symlink(entry.path(), failed).string().starts_with("/memfd:")) continue;
+        footprint.memfdKiB += static_cast<int64_t>(std::filesystem::file_size(entry.path(), failed) / 1024);
+    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            footprint.residentKiB = Core::ParseNumber<int64_t>(Core::Trim(line.substr(6, line.size() - 9))).value_or(0);
+    }
+    return footprint;
+}
+
 /// What must stay flat from one restart to the next, apart from what is kept on purpose, and the greeting, which shows
 /// a hot update without a window.
 void Census(int32_t restarts) {
     int32_t threads = 0;
     for ([[maybe_unused]] const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
     const Object greeting = Find(ScreenId::Home, "Greeting");
+    const Footprint footprint = FootprintNow();
     Say(
-        Core::Format("after restart {0}: {1} objects, {2} loads, {3} delegates, {4} threads; the home screen says "
-                     "\"{5}\"",
+        Core::Format("after restart {0}: {1} objects, {2} loads, {3} delegates, {4} threads, {5} descriptors, {6} KiB "
+                     "resident, {7} KiB in memfds; the home screen says \"{8}\"",
                      restarts, Core::Tracked::LiveCount(), Host::AssetDelivery::LiveLoads(), Core::LiveDelegates(),
-                     threads, greeting ? greeting->GetComponent<Host::Text>()->GetText() : ""));
+                     threads, footprint.descriptors, footprint.residentKiB, footprint.memfdKiB,
+                     greeting ? greeting->GetComponent<Host::Text>()->GetText() : ""));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ void FailOnErrorLines();
 Core::Task<> Play(std::shared_ptr<Profile> profile);
 
 /// From the home screen: logs in, asks the server, visits every screen, fights a battle and restarts, "sample.restarts"
-/// times (50 by default) in one process. After each restart it writes how many objects, loads, delegates and threads
-/// live.
+/// times (50 by default) in one process. After each restart it writes how many objects, loads, delegates, threads and
+/// descriptors live, and how much memory is resident and held by the loaded modules' files.
 Core::Task<> Restart();
 
 }  // namespace HotFix::Tour

@@ -200,6 +200,37 @@ TEST_F(ChatTest, BacksOffAfterLossesUntilAConnectionStands) {
     EXPECT_EQ(timer.Interval(), 60);
 }
 
+TEST_F(ChatTest, EverySendIsAnsweredOrFailedOnceWhenItsConnectionIsLost) {
+    chat->Init(options);
+    LogIn();
+    constexpr int Sends = 6;
+    for (int i = 0; i < Sends; ++i) chat->SendChat("g", Core::ToText(i), {}, Note());
+    Answer(Next("im"));
+    Settle();
+    RunUntil([&] {
+        const std::scoped_lock lock(wire->lock);
+        return wire->frames.size() == Sends - 1;
+    });
+    Peer()->Drop();
+    EXPECT_EQ(SecondsUntilReconnect(), 6);
+    {
+        const std::scoped_lock lock(wire->lock);
+        wire->frames.clear();
+    }
+    std::vector<int32_t> expected(Sends, LlcLocalFailure);
+    expected.front() = 0;
+    EXPECT_EQ(codes, expected);
+
+    LogIn();
+    chat->SendChat("g", "again", {}, Note());
+    Answer(Next("im"));
+    Settle();
+    Peer()->Drop();
+    SecondsUntilReconnect();
+    expected.push_back(0);
+    EXPECT_EQ(codes, expected);
+}
+
 TEST_F(ChatTest, TheServerSetsTheWaitWhenItDisconnects) {
     chat->Init(options);
     for (const auto& [data, wait] : {std::pair(R"({"reason":"bye","retryTimeSec":17})", 17), {"null", 1}}) {

@@ -102,7 +102,7 @@ TEST_F(DownloadTest, NewCodeReplacesTheRunningOneAndOnlyItsBundleIsFetched) {
     ShutDown();
     ASSERT_EQ(Update(), "");
     ASSERT_TRUE(Start());
-    EXPECT_THAT(Heard(), ElementsAre("shut down", "hub", "battle", "edition 2 start 1"));
+    EXPECT_THAT(Heard(), ElementsAre("shut down", "edition 2 start 1"));  // The hub and the battle are unchanged.
     EXPECT_NE(Core::Module::FindTypeAnywhere("HotFix.Main"), before);
     EXPECT_EQ(Core::Module::All().size(), 4U);
 

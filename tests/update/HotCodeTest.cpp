@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Framework/Runtime/Logic/Modules/LanguageManager.h"
 #include "UpdateFixture.h"
 #include "host/system/Settings.h"
@@ -38,6 +40,44 @@ TEST_F(HotCodeTest, ModulesLoadInOrderAndTheEntryIsServedWhileItRuns) {
     EXPECT_FALSE(GameApp::RunTime->m_onFinished);
 }
 
+/// The descriptors that the process holds, and how many of them are anonymous files.
+std::pair<int, int> Descriptors() {
+    std::pair<int, int> counts;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++counts.first;
+        std::error_code failed;
+        if (std::filesystem::read_symlink(entry.path(), failed).string().starts_with("/memfd:")) ++counts.second;
+    }
+    return counts;
+}
+
+TEST_F(HotCodeTest, RestartsOfUnchangedCodeLoadItOnceAndNewCodeLoadsAgain) {
+    game.Package();
+    ASSERT_TRUE(Start());
+    const Core::Module* main = Core::Module::Find("HotFix");
+    const Core::Type* entry = Core::Module::FindTypeAnywhere("HotFix.Main");
+    const auto descriptors = Descriptors();
+    EXPECT_EQ(descriptors.second, 3);
+    for (int restart = 1; restart <= 20; ++restart) {
+        ShutDown();
+        ASSERT_TRUE(Start());
+    }
+    EXPECT_EQ(Descriptors(), descriptors);
+    EXPECT_EQ(Core::Module::Find("HotFix"), main);
+    EXPECT_EQ(Core::Module::FindTypeAnywhere("HotFix.Main"), entry);
+    const std::vector<std::string> heard = Heard();
+    EXPECT_EQ(std::ranges::count(heard, "hub"), 1);  // Its initialiser ran once: its statics are those it made then.
+    EXPECT_EQ(heard.back(), "edition 1 start 21");
+
+    SetModule("HotFix", "TestMain2");
+    game.Package();
+    ShutDown();
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Heard(), ElementsAre("shut down", "edition 2 start 1"));
+    EXPECT_NE(Core::Module::Find("HotFix"), main);
+    EXPECT_EQ(Descriptors().second, 4);
+}
+
 TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
     const auto plain = [](std::string_view built) { return Core::ReadFile(Built(built)); };
     // A plain file of whole blocks decrypts, one time in 256, to something with the look of padding.
@@ -47,6 +87,8 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         return file;
     };
     const auto sealed = [&](std::string_view built) { return game.keys.Encrypt(plain(built)); };
+    // The cases run in one process, where the bytes of a module that loaded once do not load again: each module's
+    // initialiser is heard at its first load only.
     const struct {
         std::string module;
         std::optional<Core::Bytes> asset;
@@ -58,20 +100,20 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         {"Framework", Core::ToBytes("{}"), "AesTools AesDecrypt =", {}, Undecryptable("Framework")},
         {"Zavuzizu2", {}, "load fail!!!" + AssetKeyOf("Zavuzizu2"), {}},
         {"ZarUriDevaza", {}, "load fail!!!" + AssetKeyOf("ZarUriDevaza"), {"hub"}},
-        {"HotFix", {}, "load fail!!!" + AssetKeyOf("HotFix"), {"hub"}},
+        {"HotFix", {}, "load fail!!!" + AssetKeyOf("HotFix"), {}},
         {"ZarUriDevaza",
          sealed("TestOutdated"),
          Core::Format("built against interface {0}, does not load into interface {1}: ", InterfaceVersion - 1,
                       InterfaceVersion),
-         {"hub"}},
+         {}},
         {"ZarUriDevaza",
          sealed("TestNeedsAbsent"),
          "libTestAbsent.so: cannot open shared object file",
-         {"hub"},
+         {},
          "It needs a library that the app does not have."},
-        {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {"hub"}},
-        {"HotFix", unsealed("TestMain1"), "[HotCodeManager] dll 未加载", {"hub", "battle"}, Undecryptable("HotFix")},
-        {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"hub", "battle", "battle"}},
+        {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {}},
+        {"HotFix", unsealed("TestMain1"), "[HotCodeManager] dll 未加载", {"battle"}, Undecryptable("HotFix")},
+        {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"battle"}},
     };
     const Pack::Content sound = game.content;
     for (const auto& [module, asset, error, heard, cause] : cases) {
@@ -149,7 +191,7 @@ TEST_F(HotCodeTest, AnEntryThatFailsOrShutsDownInItsStartNeverRuns) {
     Host::Settings::Set("test.onStart", "shut down");
     EXPECT_FALSE(Start());
     EXPECT_EQ(game.LiveLoads(), 0);
-    EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1", "shut down"));
+    EXPECT_THAT(Heard(), ElementsAre("edition 1 start 2", "shut down"));
 }
 
 TEST_F(HotCodeTest, AnEntryWithoutItsStartIsNamedWithTheMethodsThatItHas) {

@@ -9,7 +9,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "core/OrderedMap.h"
 #include "core/ScopeExit.h"
+#include "core/crypto/Digest.h"
 #include "core/io/File.h"
 #include "core/reflection/Json.h"
 #include "core/text/Parse.h"
@@ -33,6 +35,24 @@ void LoadFromMemory(const std::string& name, Core::ByteView image) {
     Core::File(path, Core::File::Mode::Truncate).Write(image);
     loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr;
     if (!loaded) throw Core::Error(dlerror());
+}
+
+/// The latest load of each module, by name, and the SHA-256 of the bytes that it came from.
+struct Loaded {
+    Core::Bytes digest;
+    const Core::Module* module = nullptr;
+};
+
+Core::OrderedMap<std::string, Loaded>& LatestLoads() {
+    static auto& loads = *new Core::OrderedMap<std::string, Loaded>;
+    return loads;
+}
+
+/// The module that these bytes made last time, while it is still the latest of its name; null otherwise.
+const Core::Module* LoadedAlready(const std::string& name, Core::ByteView digest) {
+    const Loaded* loaded = LatestLoads().Find(name);
+    if (!loaded || !std::ranges::equal(loaded->digest, digest)) return nullptr;
+    return std::ranges::count(Core::Module::All(), loaded->module) == 0 ? nullptr : loaded->module;
 }
 
 /// Whether `size` bytes from `offset` lie within the image.
@@ -102,8 +122,12 @@ std::optional<int32_t> InterfaceVersionOf(Core::ByteView image) {
 const Core::Module& LoadModule(std::string name, Core::ByteView image) {
     const auto version = InterfaceVersionOf(image);
     if (!version) throw CodeError(Core::Format("\"{0}\" is no code module.", name));
+    Core::Bytes digest = Core::Sha256(image);
+    if (const Core::Module* same = LoadedAlready(name, digest)) return *same;
     try {
-        return Core::Module::Load(name, [&] { LoadFromMemory(name, image); });
+        const Core::Module& module = Core::Module::Load(name, [&] { LoadFromMemory(name, image); });
+        LatestLoads().Set(name, {std::move(digest), &module});
+        return module;
     } catch (const Core::Error& failure) {
         const std::string_view reason = failure.what();
         if (*version != InterfaceVersion) {

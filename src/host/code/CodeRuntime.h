@@ -34,7 +34,8 @@ VELKO_ENUM(MetadataResult, OK, BadImage, UnknownModule, InterfaceMismatch)
 
 /// Turns bytes into running code. A module is a shared object that `velko_module` has built. Main thread only.
 ///
-/// Modules are never unloaded, since their objects may outlive a restart. Each load has statics and types of its own.
+/// Modules are never unloaded, since their objects may outlive a restart. Each load of new bytes has statics and types
+/// of its own; the bytes of a module's latest load, given again, are that module still.
 /// `Core::Module` finds a module and its types by name, and `Core::Type` their methods.
 namespace CodeRuntime {
 
@@ -60,7 +61,9 @@ inline constexpr std::array<std::string_view, 13> LibraryModules{
 [[nodiscard]] std::optional<int32_t> InterfaceVersionOf(Core::ByteView image);
 
 /// Runs the module's static initialisers, so the caller must know where the bytes came from. The module replaces an
-/// earlier one of this name in every look-up. After a `CodeError` none of its code has run, and nothing has changed.
+/// earlier one of this name in every look-up. The bytes of the latest load of this name load nothing: that module is
+/// answered again, its statics as they are, at the cost of a digest and no memory or descriptor. After a `CodeError`
+/// none of its code has run, and nothing has changed.
 const Core::Module& LoadModule(std::string name, Core::ByteView image);
 
 /// A new object from the default constructor of a type that the module describes. Throws `CodeError` when it has none

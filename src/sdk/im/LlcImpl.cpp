@@ -1,6 +1,7 @@
 #include "sdk/im/LlcImpl.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Console.h"
 #include "core/DateTime.h"
@@ -134,12 +135,31 @@ void LlcImpl::ResetConnection() {
     m_hasJoinedBroadcastGroup = false;
     _tokenFailStatus = false;
     if (m_runner) m_runner->KillCoroutine(m_loginRoutine);
-    if (m_connection) {
+    const bool hadConnection = m_connection != nullptr;
+    if (hadConnection) {
         m_connection.reset();
         ++m_connectionGeneration;
         NotifyState(LlcSubModule::ConnectionStateClosed);
     }
     EventTracker().ConnectionId.clear();
+    if (hadConnection) FailFramesInFlight();
+}
+
+/// What was sent on a connection is answered on it or never: once it is gone, each such frame fails with the client's
+/// own code, in the order sent, and is not tracked as answered. Frames still queued wait for the next connection.
+void LlcImpl::FailFramesInFlight() {
+    std::vector<LlcRequest> sent;
+    for (auto& [id, request] : std::exchange(_messageCache, {})) sent.push_back(std::move(request));
+    std::ranges::sort(sent, {},
+                      [](const LlcRequest& request) { return std::tie(request.timestamp, request.requestId); });
+    for (const LlcRequest& request : sent) {
+        const auto waiting = _messageCallbacks.extract(request.requestId);
+        if (!waiting) continue;
+        CallBack(waiting.mapped(), LlcResponse{.requestId = request.requestId,
+                                               .action = request.action,
+                                               .subModule = request.subModule,
+                                               .errorCode = LlcLocalFailure});
+    }
 }
 
 void LlcImpl::Connect() {

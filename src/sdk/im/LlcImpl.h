@@ -87,6 +87,7 @@ private:
     // The connection
     void OnEntry(LlcState state);
     void ResetConnection();
+    void FailFramesInFlight();
     void Connect();
     void OnConnectionInit();
     void LoseConnection(const std::string& reason);
