@@ -58,18 +58,23 @@ State& TheState() {
 /// Takes in the object's components; answers false when one of them hides it with all below it.
 bool Absorb(const SceneObject& object, Context& context) {
     for (const auto& component : object.Components().subspan(1)) {
-        if (const auto* canvas = dynamic_cast<Canvas*>(component.get())) {
-            if (!canvas->IsRunning()) return false;
-            if (!canvas->overrideSorting) continue;
-            context.sortingLayer = canvas->sortingLayer;
-            context.sortingOrder = canvas->sortingOrder;
-        } else if (!component->IsRunning()) {
-            continue;
-        } else if (const auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-            context.alpha *= std::clamp(group->alpha, 0.0F, 1.0F);
-            context.blocksRaycasts &= group->blocksRaycasts;
-        } else if (dynamic_cast<GraphicRaycaster*>(component.get())) {
-            context.hasRaycaster = true;
+        switch (component->GetRole()) {
+            case Component::Role::Canvas: {
+                const auto& canvas = static_cast<const Canvas&>(*component);
+                if (!canvas.IsRunning()) return false;
+                if (!canvas.overrideSorting) continue;
+                context.sortingLayer = canvas.sortingLayer;
+                context.sortingOrder = canvas.sortingOrder;
+                break;
+            }
+            case Component::Role::CanvasGroup:
+                if (const auto& group = static_cast<const CanvasGroup&>(*component); group.IsRunning()) {
+                    context.alpha *= std::clamp(group.alpha, 0.0F, 1.0F);
+                    context.blocksRaycasts &= group.blocksRaycasts;
+                }
+                break;
+            case Component::Role::Raycaster: context.hasRaycaster |= component->IsRunning(); break;
+            default: break;
         }
     }
     return true;
@@ -77,7 +82,8 @@ bool Absorb(const SceneObject& object, Context& context) {
 
 /// Moves the context from a parent's space into a child's.
 void Descend(const Transform& transform, Context& context) {
-    const auto* layout = dynamic_cast<const RectLayout*>(&transform);
+    const auto* layout =
+        transform.GetRole() == Component::Role::RectLayout ? static_cast<const RectLayout*>(&transform) : nullptr;
     const Vector3 position = layout ? layout->PositionWithin(context.rect) : transform.LocalPosition();
     context.rect = layout ? layout->RectWithin(context.rect) : Rect();
     context.toScreen[3] = context.toScreen * Vector4(position, 1);
@@ -89,8 +95,9 @@ template <class Visitor>
 void Walk(const SceneObject& object, Context context, Visitor& visit) {
     if (!Absorb(object, context)) return;
     for (const auto& component : object.Components().subspan(1)) {
-        auto* graphic = component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-        if (graphic) visit(*graphic, context);
+        if (component->GetRole() == Component::Role::Graphic && component->IsRunning()) {
+            visit(static_cast<Graphic&>(*component), context);
+        }
     }
     for (int32_t index = 0; index < object.ChildCount(); ++index) {
         const SceneObject& child = *object.Child(index);
