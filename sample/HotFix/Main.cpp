@@ -34,7 +34,9 @@ class Main : public std::enable_shared_from_this<Main> {
         if (!m_profile) m_profile = std::make_shared<Profile>();  // The save is unreadable: play on without it.
         ++m_profile->launches;
         m_profile->Dirty();
-        VLog::LogFormat("sample: started in {0} ms, launch {1}", ProcessAgeInMilliseconds(), m_profile->launches);
+        const StartAge age = AgeOfThisStart();
+        VLog::LogFormat("sample: {0} in {1} ms, launch {2}", age.restart ? "restarted" : "started", age.milliseconds,
+                        m_profile->launches);
 
         GameApp::NetWork->SetNetworkManager(std::make_shared<Transport>());
         for (const ScreenId id : {ScreenId::Home, ScreenId::Mail, ScreenId::Chat, ScreenId::Battle}) {
