@@ -78,6 +78,53 @@ const bool addedLonger = Bench::Add({.name = "event.dispatch.10000",
                                      .theirs = Theirs<10'000>,
                                      .allocatesNothing = true});
 
+/// The least that a bus of this layout does: its handlers held one by one, a snapshot of their addresses in an array
+/// that it keeps, a guarded call of each, and the argument taken from a stack of idle ones and put back.
+template <int HandlerCount>
+void Minimal(benchmark::State& state) {
+    using Handler = Framework::HandlerEvent;
+    std::vector<std::unique_ptr<const Handler>> handlers;
+    std::vector<const Handler*> snapshot;
+    std::vector<std::shared_ptr<BaseEventArgs>> idle{std::make_shared<ScoreArgs>()};
+    int64_t total = 0;
+    for (int i = 0; i < HandlerCount; ++i) {
+        handlers.push_back(
+            std::make_unique<const Handler>([&total](int32_t, const std::shared_ptr<BaseEventArgs>& args) {
+                total += static_cast<ScoreArgs&>(*args).points;
+            }));
+    }
+    for (auto _ : state) {
+        std::shared_ptr<BaseEventArgs> args = std::move(idle.back());
+        idle.pop_back();
+        static_cast<ScoreArgs&>(*args).points = 1;
+        snapshot.resize(handlers.size());
+        std::ranges::transform(handlers, snapshot.begin(), &std::unique_ptr<const Handler>::get);
+        for (const Handler* handler : snapshot) {
+            try {
+                if (handler && *handler) handler->InvokeHeld(Scored, args);
+            } catch (...) {
+                state.SkipWithError("A handler failed.");
+            }
+        }
+        args->Clear();
+        idle.push_back(std::move(args));
+    }
+    benchmark::DoNotOptimize(total);
+}
+
+const bool addedLimit = Bench::Add({.name = "event.limit.8",
+                                    .peer = "minimal same-layout bus, 8",
+                                    .goal = 0.91,
+                                    .ours = Ours<8>,
+                                    .theirs = Minimal<8>,
+                                    .allocatesNothing = true});
+const bool addedLimitLonger = Bench::Add({.name = "event.limit.10000",
+                                          .peer = "minimal same-layout bus, 10,000",
+                                          .goal = 0.91,
+                                          .ours = Ours<10'000>,
+                                          .theirs = Minimal<10'000>,
+                                          .allocatesNothing = true});
+
 /// Each iteration registers 10,000 handlers, as lists of `HandlerCount` under as many ids, and times only their
 /// unregistering, in an order of their own.
 constexpr int Unregistered = 10'000;

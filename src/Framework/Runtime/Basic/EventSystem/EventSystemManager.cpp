@@ -30,8 +30,12 @@ void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) {
     HandlerList& list = _handles[type];
     auto held = std::make_unique<const HandlerEvent>(std::move(handle));
     const HandlerEvent* handler = held.get();
-    list.slots.reserve(list.slots.size() + 1);
-    list.numbers.reserve(list.numbers.size() + 1);
+    // Room first, so that failing to find it leaves the list as it was.
+    const auto roomForOne = [](auto& items) {
+        if (items.size() == items.capacity()) items.reserve(std::max<size_t>(8, 2 * items.size()));
+    };
+    roomForOne(list.slots);
+    roomForOne(list.numbers);
     list.index.emplace(handler->Hash(), std::pair(list.registered, handler));
     list.numbers.push_back(list.registered++);
     list.slots.push_back(std::move(held));
