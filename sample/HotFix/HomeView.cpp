@@ -4,7 +4,6 @@
 #include "Framework/Runtime/Basic/SDKManager/SDKManager.h"
 #include "Framework/Runtime/Basic/SocketNet/ISocketNet.h"
 #include "Framework/Runtime/GameLauncher.h"
-#include "ProcessAge.h"
 #include "Profile.h"
 #include "SettingsScreen.h"
 #include "View.h"
@@ -35,10 +34,7 @@ class HomeView final : public View {
         OnClick("Menu/Chat", [] { GameApp::View->OpenView(ScreenId::Chat); });
         OnClick("Menu/Battle", [] { GameApp::View->OpenView(ScreenId::Battle); });
         OnClick("Menu/Settings", &SettingsPopup::Open);
-        OnClick("Menu/Restart", [] {
-            MarkRestart();
-            Framework::GameLauncher::Builder->OnRestart();
-        });
+        OnClick("Menu/Restart", [] { Framework::GameLauncher::Builder->OnRestart(); });
         ShowLoggedIn(false);
         GameApp::Event->RegisterEvent(
             Framework::LocalMessageName::CC_REFRESH_LANGUAGE_FINISH,
