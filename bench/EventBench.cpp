@@ -103,7 +103,7 @@ void Minimal(benchmark::State& state) {
             try {
                 if (handler && *handler) handler->InvokeHeld(Scored, args);
             } catch (...) {
-                state.SkipWithError("A handler failed.");
+                state.SkipWithError(Core::CurrentFailure().what());
             }
         }
         args->Clear();
