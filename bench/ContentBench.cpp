@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <malloc.h>
 
@@ -74,18 +78,24 @@ void Ours(benchmark::State& state, const Site&) {
 
 void Theirs(benchmark::State& state, const Site& site) {
     std::string addresses;
-    std::string sums;
+    // As OpenSSL lists them, in the order of their names: its hashing is as fast as ours, where coreutils' is slower.
+    std::vector<std::pair<std::string, std::string>> files;
     for (const Host::CatalogBundle& bundle : site.catalog.bundles) {
         addresses += " " + site.server.Url("/" + bundle.name);
-        sums += Core::Format("{0}  fetched/{1}\n", bundle.sha256, Core::Path(bundle.name).filename());
+        files.emplace_back(Core::Path(bundle.name).filename().string(), bundle.sha256);
     }
+    std::ranges::sort(files);
+    std::string sums;
+    for (const auto& [name, sha256] : files) sums += Core::Format("{0} *fetched/{1}\n", sha256, name);
     site.folder.Write("sums", sums);
     const std::string command = Core::Format(
         "cd '{0}' && curl --no-progress-meter --fail --noproxy '*' --cacert root.pem --parallel --parallel-max 4 "
-        "--create-dirs --output-dir fetched --remote-name-all{1} && sha256sum --check --quiet sums",
+        "--create-dirs --output-dir fetched --remote-name-all{1} && export LC_ALL=C && openssl dgst -sha256 -r "
+        "fetched/* | "
+        "cmp -s - sums",
         site.folder.Path(), addresses);
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) state.SkipWithError("curl or sha256sum failed.");
+        if (std::system(command.c_str()) != 0) state.SkipWithError("curl or the check of its hashes failed.");
         state.PauseTiming();
         std::filesystem::remove_all(site.folder / "fetched");
         state.ResumeTiming();
@@ -98,7 +108,7 @@ void OnANewSite(benchmark::State& state) {
 }
 
 const bool added = Bench::Add({.name = "content.download",
-                               .peer = "curl, then sha256sum",
+                               .peer = "curl, then openssl dgst",
                                .goal = 0.8,
                                .ours = OnANewSite<Ours>,
                                .theirs = OnANewSite<Theirs>});

@@ -8,17 +8,15 @@ namespace {
 
 namespace UI = Framework::Logic::UI;
 
-constexpr int RowCount = 125;
-
-/// Whole frames over 500 widgets: rows of a sliced button, its icon and two texts.
-void RunFrames(benchmark::State& state, bool dirty) {
+/// Whole frames over four widgets a row: a sliced button, its icon and two texts.
+void RunFrames(benchmark::State& state, int rowCount, bool dirty) {
     Host::Engine& engine = Bench::TheEngine();
     const auto canvas = Host::SceneObject::Create("Canvas");
     canvas->AddComponent<Host::Canvas>();
     canvas->AddComponent<Host::CanvasScaler>();
     const auto sprite = Host::Sprite::Create(std::make_shared<Host::Texture>(64, 64));
     sprite->border = Host::Vector4(16);
-    for (int index = 0; index < RowCount; ++index) {
+    for (int index = 0; index < rowCount; ++index) {
         const auto row = Host::SceneObject::Create("Row", canvas);
         const auto back = row->AddComponent<UI::CustomImage>();
         back->SetSprite(sprite);
@@ -48,8 +46,21 @@ void RunFrames(benchmark::State& state, bool dirty) {
 
 const bool added = Bench::Add({.name = "screen.idle",
                                .peer = "every widget dirty",
-                               .ours = [](benchmark::State& state) { RunFrames(state, false); },
-                               .theirs = [](benchmark::State& state) { RunFrames(state, true); },
+                               .ours = [](benchmark::State& state) { RunFrames(state, 125, false); },
+                               .theirs = [](benchmark::State& state) { RunFrames(state, 125, true); },
                                .allocatesNothing = true});
+
+// An idle frame costs what changed, not what is there: these hold its growth with the number of widgets.
+const bool addedThousand = Bench::Add({.name = "screen.idle.1000",
+                                       .peer = "the same over 12 widgets",
+                                       .ours = [](benchmark::State& state) { RunFrames(state, 250, false); },
+                                       .theirs = [](benchmark::State& state) { RunFrames(state, 3, false); },
+                                       .allocatesNothing = true});
+const bool addedTenThousand = Bench::Add({.name = "screen.idle.10000",
+                                          .peer = "the same over 1,000 widgets",
+                                          .goal = 0.1,
+                                          .ours = [](benchmark::State& state) { RunFrames(state, 2'500, false); },
+                                          .theirs = [](benchmark::State& state) { RunFrames(state, 250, false); },
+                                          .allocatesNothing = true});
 
 }  // namespace

@@ -1,11 +1,13 @@
+#include <chrono>
+
 #include "Framework/Runtime/Basic/NetWork/NetWorkManager.h"
 #include "Framework/Runtime/Basic/PersistentData/PersistentDataManager.h"
 #include "Framework/Runtime/Basic/ResourcesModule/ResourcesManager.h"
+#include "Framework/Runtime/GameLauncher.h"
 #include "Framework/Runtime/Logic/Modules/CheckAssets/EventArgsPreloadProgress.h"
 #include "Framework/Runtime/Logic/Modules/FrameworkNames.h"
 #include "Framework/Runtime/Logic/Utility/Prefs.h"
 #include "Log/Runtime/VLog.h"
-#include "ProcessAge.h"
 #include "Profile.h"
 #include "SettingsScreen.h"
 #include "Tour.h"
@@ -34,7 +36,10 @@ class Main : public std::enable_shared_from_this<Main> {
         if (!m_profile) m_profile = std::make_shared<Profile>();  // The save is unreadable: play on without it.
         ++m_profile->launches;
         m_profile->Dirty();
-        VLog::LogFormat("sample: started in {0} ms, launch {1}", ProcessAgeInMilliseconds(), m_profile->launches);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                GameLauncher::StartBegan());
+        VLog::LogFormat("sample: {0} in {1} ms, launch {2}", GameLauncher::Restarts() > 0 ? "restarted" : "started",
+                        took.count(), m_profile->launches);
 
         GameApp::NetWork->SetNetworkManager(std::make_shared<Transport>());
         for (const ScreenId id : {ScreenId::Home, ScreenId::Mail, ScreenId::Chat, ScreenId::Battle}) {

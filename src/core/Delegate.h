@@ -31,6 +31,13 @@ struct Callee {
     }
 
     bool operator==(const Callee&) const = default;
+
+    /// Equal callees hash alike.
+    [[nodiscard]] size_t Hash() const {
+        size_t hash = std::hash<const void*>()(target) ^ static_cast<size_t>(static_cast<uint32_t>(instanceId));
+        for (const void* part : function) hash = hash * 0x9E3779B97F4A7C15ULL + std::hash<const void*>()(part);
+        return hash;
+    }
 };
 
 /// A method or lambda together with a `Ref`, `shared_ptr` or bare pointer to its target.
@@ -116,6 +123,9 @@ public:
         return m_callable && other.m_callable ? m_callable->callee == other.m_callable->callee
                                               : m_callable == other.m_callable;
     }
+
+    /// Equal delegates hash alike; every empty one hashes to 0.
+    [[nodiscard]] size_t Hash() const { return m_callable ? m_callable->callee.Hash() : 0; }
 
     /// A copy that does nothing, and gives a default result, when `condition` is false at the call. It equals this
     /// delegate, so that it replaces and removes as this one does.

@@ -41,6 +41,24 @@ TEST_F(EventBusTest, HandlersAreEqualByTargetAndMethodAndLeaveOneAtATime) {
     EXPECT_EQ(other->calls, 1);
 }
 
+TEST_F(EventBusTest, UnregisteringInAnyOrderKeepsTheOrderOfTheRestAndTakesTheFirstOfEquals) {
+    std::vector<HandlerEvent> handlers;
+    for (int i = 0; i < 10; ++i) handlers.push_back(Noting(std::to_string(i)));
+    for (const int i : {0, 1, 2, 1, 3, 4, 5, 6, 7, 8, 9}) bus->RegisterEvent(1, handlers[static_cast<size_t>(i)]);
+    // Enough leave for the list to close up its empty slots, and one of the two equal ones goes: the first.
+    for (const int i : {9, 1, 0, 7, 5, 3, 8}) bus->UnRegisterEvent(1, handlers[static_cast<size_t>(i)]);
+    bus->UnRegisterEvent(1, Noting("never registered"));
+    bus->RegisterEvent(1, handlers[0]);
+
+    bus->DispatchNow(1);
+    EXPECT_THAT(notes, ElementsAre("2", "1", "4", "6", "0"));
+    for (const int i : {2, 1, 4, 6, 0}) bus->UnRegisterEvent(1, handlers[static_cast<size_t>(i)]);
+    const auto args = bus->GetEvent<ScoreArgs>();
+    args->points = 3;
+    bus->DispatchNow(1, args);  // An emptied list delivers nothing and, as one never filled, leaves the argument be.
+    EXPECT_EQ(args->points, 3);
+}
+
 TEST_F(EventBusTest, ADeliveryReachesExactlyThoseRegisteredWhenItBeganEvenPastAFailure) {
     const HandlerEvent removed = Noting("removed");
     bus->RegisterEvent(1, [&](int32_t, const Args&) {

@@ -9,7 +9,22 @@ namespace Framework {
 
 VELKO_DESCRIBE(GameLauncher, Host::Component) { VELKO_FIELDS(m_gameApp, m_isReadyLanguage, m_languageType, LogEnable); }
 
+namespace {
+
+struct Starts {
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    int32_t restarts = 0;
+};
+
+Starts& TheStarts() {
+    static auto& starts = *new Starts;
+    return starts;
+}
+
+}  // namespace
+
 void GameLauncher::OnWake() {
+    TheStarts().began = std::chrono::steady_clock::now();
     Host::Screen::SetNeverSleeps(true);
     Builder = this;
     if (Logic::Utility::Prefs::GetBool("InitDebugPanelKey")) Host::DebugPanel::Start();
@@ -47,7 +62,14 @@ void GameLauncher::OnShutdown() {
 }
 
 void GameLauncher::OnRestart() {
+    Starts& starts = TheStarts();
+    starts.began = std::chrono::steady_clock::now();
+    ++starts.restarts;
     if (m_gameApp) m_gameApp->OnRestart();
 }
+
+std::chrono::steady_clock::time_point GameLauncher::StartBegan() { return TheStarts().began; }
+
+int32_t GameLauncher::Restarts() { return TheStarts().restarts; }
 
 }  // namespace Framework

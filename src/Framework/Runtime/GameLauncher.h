@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+
 #include "Framework/Runtime/GameApp.h"
 #include "Framework/Runtime/Logic/Modules/LanguageType.h"
 
@@ -19,6 +22,12 @@ public:
 
     /// The teardown and a new start-up, which runs whatever has been published since.
     void OnRestart();
+
+    /// When the latest start of the game began: the boot, when the launcher woke, or the latest `OnRestart`.
+    [[nodiscard]] static std::chrono::steady_clock::time_point StartBegan();
+
+    /// How many times `OnRestart` has been called in this process.
+    [[nodiscard]] static int32_t Restarts();
 
     // Authored for the game; the framework does not read them.
     bool m_isReadyLanguage = false;

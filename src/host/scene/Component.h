@@ -34,6 +34,11 @@ public:
     /// True from `OnEnable` to `OnDisable`.
     [[nodiscard]] bool IsRunning() const { return m_runningIndex != NotRunning; }
 
+    /// What the few classes that a frame's walk of the canvases looks for are, so that it needs no cast to tell them.
+    /// A class is given its role by its constructor; a subclass of a graphic is a graphic.
+    enum class Role : uint8_t { Other, Canvas, CanvasGroup, Raycaster, Graphic, RectLayout };
+    [[nodiscard]] Role GetRole() const { return m_role; }
+
     /// Runs the routine up to its first wait. It is stopped when the object becomes inactive or this component is
     /// destroyed, though not when it is only disabled. On an inactive object an error is logged and nothing runs.
     Routine StartRoutine(Routine routine);
@@ -41,6 +46,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(Role role) : m_role(role) {}
 
     virtual void OnWake() {}
     virtual void OnEnable() {}
@@ -84,6 +90,7 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_awaitsOnDestroy = false;
+    Role m_role = Role::Other;
 };
 
 }  // namespace Host

@@ -11,6 +11,8 @@ class Transform : public Component {
     VELKO_CLASS(Transform);
 
 public:
+    Transform() = default;
+
     /// The transform of the parent object; empty at the top.
     [[nodiscard]] Ref<Transform> Parent() const;
 
@@ -40,6 +42,9 @@ public:
 
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
+
+protected:
+    explicit Transform(Role role) : Component(role) {}
 
 private:
     friend class SceneObject;

@@ -30,6 +30,8 @@ class Canvas final : public Component {
     VELKO_CLASS(Canvas);
 
 public:
+    Canvas() : Component(Role::Canvas) {}
+
     /// The topmost canvas at or above its object.
     [[nodiscard]] Ref<Canvas> RootCanvas();
 
@@ -93,6 +95,9 @@ private:
 /// Lets pointers hit the graphics at and below its object. It stands beside a canvas.
 class GraphicRaycaster final : public Component {
     VELKO_CLASS(GraphicRaycaster);
+
+public:
+    GraphicRaycaster() : Component(Role::Raycaster) {}
 };
 
 /// Fades, and shields from input, everything at and below its object.
@@ -100,6 +105,8 @@ class CanvasGroup final : public Component {
     VELKO_CLASS(CanvasGroup);
 
 public:
+    CanvasGroup() : Component(Role::CanvasGroup) {}
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;  ///< When false, pointers pass through.

@@ -58,26 +58,41 @@ State& TheState() {
 /// Takes in the object's components; answers false when one of them hides it with all below it.
 bool Absorb(const SceneObject& object, Context& context) {
     for (const auto& component : object.Components().subspan(1)) {
-        if (const auto* canvas = dynamic_cast<Canvas*>(component.get())) {
-            if (!canvas->IsRunning()) return false;
-            if (!canvas->overrideSorting) continue;
-            context.sortingLayer = canvas->sortingLayer;
-            context.sortingOrder = canvas->sortingOrder;
-        } else if (!component->IsRunning()) {
-            continue;
-        } else if (const auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-            context.alpha *= std::clamp(group->alpha, 0.0F, 1.0F);
-            context.blocksRaycasts &= group->blocksRaycasts;
-        } else if (dynamic_cast<GraphicRaycaster*>(component.get())) {
-            context.hasRaycaster = true;
+        switch (component->GetRole()) {
+            case Component::Role::Canvas: {
+                const auto& canvas = static_cast<const Canvas&>(*component);
+                if (!canvas.IsRunning()) return false;
+                if (!canvas.overrideSorting) continue;
+                context.sortingLayer = canvas.sortingLayer;
+                context.sortingOrder = canvas.sortingOrder;
+                break;
+            }
+            case Component::Role::CanvasGroup:
+                if (const auto& group = static_cast<const CanvasGroup&>(*component); group.IsRunning()) {
+                    context.alpha *= std::clamp(group.alpha, 0.0F, 1.0F);
+                    context.blocksRaycasts &= group.blocksRaycasts;
+                }
+                break;
+            case Component::Role::Raycaster: context.hasRaycaster |= component->IsRunning(); break;
+            default: break;
         }
     }
     return true;
 }
 
+/// What a walk works out for each graphic: where it lies on the screen too, or only its rectangle, which is all that
+/// its mesh depends on.
+enum class Needs : uint8_t { Placement, Rectangle };
+
 /// Moves the context from a parent's space into a child's.
+template <Needs needs>
 void Descend(const Transform& transform, Context& context) {
-    const auto* layout = dynamic_cast<const RectLayout*>(&transform);
+    const auto* layout =
+        transform.GetRole() == Component::Role::RectLayout ? static_cast<const RectLayout*>(&transform) : nullptr;
+    if constexpr (needs == Needs::Rectangle) {
+        context.rect = layout ? layout->RectWithin(context.rect) : Rect();
+        return;
+    }
     const Vector3 position = layout ? layout->PositionWithin(context.rect) : transform.LocalPosition();
     context.rect = layout ? layout->RectWithin(context.rect) : Rect();
     context.toScreen[3] = context.toScreen * Vector4(position, 1);
@@ -85,44 +100,45 @@ void Descend(const Transform& transform, Context& context) {
     for (int axis = 0; axis < 3; ++axis) context.toScreen[axis] *= transform.localScale[axis];
 }
 
-template <class Visitor>
+template <Needs needs, class Visitor>
 void Walk(const SceneObject& object, Context context, Visitor& visit) {
     if (!Absorb(object, context)) return;
     for (const auto& component : object.Components().subspan(1)) {
-        auto* graphic = component->IsRunning() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-        if (graphic) visit(*graphic, context);
+        if (component->GetRole() == Component::Role::Graphic && component->IsRunning()) {
+            visit(static_cast<Graphic&>(*component), context);
+        }
     }
     for (int32_t index = 0; index < object.ChildCount(); ++index) {
         const SceneObject& child = *object.Child(index);
         if (!child.ActiveSelf()) continue;
         Context inner = context;
-        Descend(*child.GetTransform(), inner);
-        Walk(child, inner, visit);
+        Descend<needs>(*child.GetTransform(), inner);
+        Walk<needs>(child, inner, visit);
     }
 }
 
 /// Visits every graphic that shows, in hierarchy order. The visitor must not change the scene.
-template <class Visitor>
+template <Needs needs, class Visitor>
 void ForEachGraphic(Visitor visit) {
     for (const Ref<Canvas>& canvas : TheState().canvases) {
         const Ref<RectLayout> layout = RectLayout::Of(canvas->Owner());
         if (!layout || canvas->RootCanvas() != canvas) continue;
         Camera* camera = canvas->DrawingCamera().Get();
-        Walk(*canvas->Owner(),
-             {.toScreen = camera ? camera->WorldToScreen() * layout->LocalToWorld() : layout->LocalToWorld(),
-              .rect = layout->GetRect(),
-              .camera = camera,
-              .pixelsPerUnit = canvas->ScaleFactor(),
-              .sortingLayer = canvas->sortingLayer,
-              .sortingOrder = canvas->sortingOrder},
-             visit);
+        Walk<needs>(*canvas->Owner(),
+                    {.toScreen = camera ? camera->WorldToScreen() * layout->LocalToWorld() : layout->LocalToWorld(),
+                     .rect = layout->GetRect(),
+                     .camera = camera,
+                     .pixelsPerUnit = canvas->ScaleFactor(),
+                     .sortingLayer = canvas->sortingLayer,
+                     .sortingOrder = canvas->sortingOrder},
+                    visit);
     }
 }
 
 const std::vector<Placed>& BackToFront() {
     std::vector<Placed>& placed = TheState().placed;
     placed.clear();
-    ForEachGraphic(
+    ForEachGraphic<Needs::Placement>(
         [&](Graphic& graphic, const Context& context) { placed.push_back({context, &graphic, placed.size()}); });
     std::ranges::sort(placed, {}, &Placed::Depth);
     return placed;
@@ -132,7 +148,7 @@ const std::vector<Placed>& BackToFront() {
 bool RebuildStaleMeshes() {
     State& state = TheState();
     state.stale.clear();
-    ForEachGraphic([&](Graphic& graphic, const Context& context) {
+    ForEachGraphic<Needs::Rectangle>([&](Graphic& graphic, const Context& context) {
         if (graphic.IsMeshStale(context.rect, context.pixelsPerUnit)) {
             state.stale.push_back({&graphic, context.rect, context.pixelsPerUnit});
         }

@@ -16,6 +16,8 @@ class Graphic : public Component {
     VELKO_CLASS(Graphic);
 
 public:
+    Graphic() : Component(Role::Graphic) {}
+
     /// Its object is given one if it has none.
     [[nodiscard]] Ref<RectLayout> GetRectLayout() const { return Owner()->GetOrAddComponent<RectLayout>(); }
 

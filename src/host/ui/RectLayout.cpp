@@ -14,7 +14,8 @@ VELKO_DESCRIBE(RectLayout, Transform) {
 }
 
 Ref<RectLayout> RectLayout::Of(Ref<SceneObject> object) {
-    return object ? dynamic_cast<RectLayout*>(object->GetTransform().Get()) : nullptr;
+    Transform* transform = object ? object->GetTransform().Get() : nullptr;
+    return transform && transform->GetRole() == Role::RectLayout ? static_cast<RectLayout*>(transform) : nullptr;
 }
 
 Rect RectLayout::ParentRect() const {

@@ -21,6 +21,8 @@ class RectLayout final : public Transform {
 public:
     enum class Axis : int32_t { Horizontal, Vertical };
 
+    RectLayout() : Transform(Role::RectLayout) {}
+
     /// Empty for an object with a plain transform.
     [[nodiscard]] static Ref<RectLayout> Of(Ref<SceneObject> object);
 

@@ -1,6 +1,9 @@
 #include "host/ui/Selectable.h"
 
+#include <algorithm>
+
 #include "host/ui/Animator.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 
 namespace Host {
@@ -18,9 +21,12 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::IsInteractable() const {
     if (!m_interactable || !IsRunning()) return false;
+    // Each frame, for every control: by role, since a cast costs a comparison of type names across modules.
     for (Ref<SceneObject> object = Owner(); object; object = object->Parent()) {
-        const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
-        if (group && group->Enabled() && !group->interactable) return false;
+        const auto components = object->Components();
+        const auto group = std::ranges::find(components, Role::CanvasGroup, &Component::GetRole);
+        if (group == components.end()) continue;
+        if ((*group)->Enabled() && !static_cast<const CanvasGroup&>(**group).interactable) return false;
     }
     return true;
 }

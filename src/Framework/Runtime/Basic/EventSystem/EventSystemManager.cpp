@@ -27,38 +27,73 @@ namespace {
 VELKO_DESCRIBE(EventSystemManager, Host::Component) {}
 
 void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) {
-    _handles[type].push_back(std::make_unique<const HandlerEvent>(std::move(handle)));
+    HandlerList& list = _handles[type];
+    auto held = std::make_unique<const HandlerEvent>(std::move(handle));
+    const HandlerEvent* handler = held.get();
+    // Room first, so that failing to find it leaves the list as it was.
+    const auto roomForOne = [](auto& items) {
+        if (items.size() == items.capacity()) items.reserve(std::max<size_t>(8, 2 * items.size()));
+    };
+    roomForOne(list.slots);
+    roomForOne(list.numbers);
+    list.index.emplace(handler->Hash(), std::pair(list.registered, handler));
+    list.numbers.push_back(list.registered++);
+    list.slots.push_back(std::move(held));
 }
 
 void EventSystemManager::UnRegisterEvent(Id type, const HandlerEvent& handle) {
-    std::vector<Registered>* registered = _handles.Find(type);
-    if (!registered) return;
-    std::vector<Registered>& handlers = *registered;
-    const auto found = std::ranges::find(handlers, handle, [](const Registered& held) -> const auto& { return *held; });
-    if (found == handlers.end()) return;
-    std::vector<Registered> removed;
-    removed.push_back(std::move(*found));
-    handlers.erase(found);
-    Retire(std::move(removed));  // Dies last: the destructor of its target may use the bus.
+    HandlerList* list = _handles.Find(type);
+    if (!list) return;
+    // Equal handlers share a hash, so the first of them is the one of the lowest number among its equals.
+    const auto [first, last] = list->index.equal_range(handle.Hash());
+    auto found = last;
+    for (auto each = first; each != last; ++each) {
+        const auto& [number, handler] = each->second;
+        if (*handler == handle && (found == last || number < found->second.first)) found = each;
+    }
+    if (found == last) return;
+    const uint64_t number = found->second.first;
+    list->index.erase(found);
+    Retire(TakeOut(*list, number));  // Dies last: the destructor of its target may use the bus.
+}
+
+EventSystemManager::Registered EventSystemManager::TakeOut(HandlerList& list, uint64_t number) {
+    const auto position = static_cast<size_t>(std::ranges::lower_bound(list.numbers, number) - list.numbers.begin());
+    Registered taken = std::move(list.slots[position]);
+    if (++list.empty * 2 <= list.slots.size()) return taken;
+    size_t kept = 0;
+    for (size_t slot = 0; slot < list.slots.size(); ++slot) {
+        if (!list.slots[slot]) continue;
+        list.numbers[kept] = list.numbers[slot];
+        list.slots[kept++] = std::move(list.slots[slot]);
+    }
+    list.slots.resize(kept);
+    list.numbers.resize(kept);
+    list.empty = 0;
+    return taken;
 }
 
 void EventSystemManager::UnRegisterAllEvent() {
     std::vector<Registered> removed;
-    for (auto& [type, handlers] : _handles) std::ranges::move(handlers, std::back_inserter(removed));
+    for (auto& [type, list] : _handles) {
+        for (Registered& handler : list.slots) {
+            if (handler) removed.push_back(std::move(handler));
+        }
+    }
     _handles.Clear();
     _dispatchDataList.clear();
-    Retire(std::move(removed));
+    if (m_deliveries > 0) std::ranges::move(removed, std::back_inserter(m_retired));
 }
 
-void EventSystemManager::Retire(std::vector<Registered> handlers) {
-    if (m_deliveries > 0) std::ranges::move(handlers, std::back_inserter(m_retired));
+void EventSystemManager::Retire(Registered handler) {
+    if (m_deliveries > 0) m_retired.push_back(std::move(handler));
 }
 
 void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eventArgs) {
-    const std::vector<Registered>* registered = _handles.Find(type);
-    if (!registered || registered->empty()) return;
+    const HandlerList* list = _handles.Find(type);
+    if (!list || list->slots.size() == list->empty) return;
 
-    const size_t count = registered->size();
+    const size_t count = list->slots.size();
     Handlers made;
     const TmpHandles lent = GetTmpHandleEvent(count, made);
     const std::span<const HandlerEvent*> snapshot(lent.handlers.data(), count);
@@ -68,11 +103,11 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
         if (--m_deliveries == 0 && !m_retired.empty()) FreeRetired(m_retired);
     });
     // In blocks: a loop of single copies reads the list's start again after each store, which could alias it.
-    std::ranges::transform(*registered, snapshot.begin(), &Registered::get);
+    std::ranges::transform(list->slots, snapshot.begin(), &Registered::get);
     // On a line of its own: across two 64-byte lines the loop took half as long again, measured on an AMD EPYC.
     VELKO_DETAIL_LINE_ALIGNED for (const HandlerEvent* handler : snapshot) {
         try {
-            if (*handler) handler->InvokeHeld(type, eventArgs);
+            if (handler && *handler) handler->InvokeHeld(type, eventArgs);
         } catch (...) {
             VLog::LogException(Core::CurrentFailure());
         }
@@ -99,18 +134,19 @@ size_t EventSystemManager::SelectBucketIndex(size_t count) {
 }
 
 // Inline here, where the only delivery that calls it is: the call would cost about as much as the lending.
+// The last bucket takes every longer list, and lends arrays as long as the longest that it was asked for.
 inline EventSystemManager::TmpHandles EventSystemManager::GetTmpHandleEvent(size_t count, Handlers& made) {
-    const size_t fitting = SelectBucketIndex(count);
+    const size_t fitting = std::min(SelectBucketIndex(count), _buckets.size() - 1);
     for (size_t index = fitting; index < std::min(fitting + 2, _buckets.size()); ++index) {
         Bucket& bucket = _buckets[index];
-        if (bucket.CanRent()) return {bucket.Rent(GetMaxSizeForBucket(index)), &bucket};
+        if (bucket.CanRent()) return {bucket.Rent(std::max(count, GetMaxSizeForBucket(index))), &bucket};
     }
     return MakeTmpHandles(count, made);
 }
 
 EventSystemManager::TmpHandles EventSystemManager::MakeTmpHandles(size_t count, Handlers& made) {
     const size_t fitting = SelectBucketIndex(count);
-    made.resize(fitting < std::tuple_size_v<decltype(_buckets)> ? GetMaxSizeForBucket(fitting) : count);
+    made.resize(fitting + 1 < std::tuple_size_v<decltype(_buckets)> ? GetMaxSizeForBucket(fitting) : count);
     return {made, nullptr};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Framework/Runtime/Basic/Base/Id.h"
@@ -17,7 +18,10 @@ namespace Framework {
 using HandlerEvent = Core::Delegate<void(int32_t type, const std::shared_ptr<BaseEventArgs>& eventArgs)>;
 
 /// The event bus. Argument objects and the copies of handler lists that deliveries walk both come from pools, so that a
-/// delivery allocates nothing once they are warm. Main thread only.
+/// delivery to any number of handlers allocates nothing once they are warm. A delivery to more handlers than any
+/// before it makes an array, which the pool keeps; one nested more than 32 deep in deliveries of its size (16 above
+/// 4,096 handlers) makes one for itself alone.
+/// Registering and unregistering take constant time on average, whatever the order. Main thread only.
 class EventSystemManager : public Host::Component {
     VELKO_CLASS(EventSystemManager);
 
@@ -25,7 +29,7 @@ public:
     /// A handler that is registered twice is called twice.
     void RegisterEvent(Id type, HandlerEvent handle);
 
-    /// Removes the first equal handler, if there is one.
+    /// Removes the first equal handler, if there is one, found by the delegate's hash.
     void UnRegisterEvent(Id type, const HandlerEvent& handle);
 
     /// Forgets every handler and every queued event.
@@ -52,6 +56,16 @@ private:
     using Registered = std::unique_ptr<const HandlerEvent>;
     using Handlers = std::vector<const HandlerEvent*>;
 
+    /// An id's handlers in registration order. One that is unregistered leaves its slot empty, which a delivery skips,
+    /// until more than half the slots are empty and the list is closed up; so removing moves nothing.
+    struct HandlerList {
+        std::vector<Registered> slots;
+        std::vector<uint64_t> numbers;  ///< Each slot's registration number, rising, for finding a slot again.
+        std::unordered_multimap<size_t, std::pair<uint64_t, const HandlerEvent*>> index;  ///< The live ones, by hash.
+        uint64_t registered = 0;  ///< How many ever were: the next one's number.
+        size_t empty = 0;         ///< How many slots are.
+    };
+
     struct DispatchData {
         int32_t EventType;
         std::shared_ptr<BaseEventArgs> EventArgs;
@@ -67,9 +81,10 @@ private:
 
         [[nodiscard]] bool CanRent() const { return _index < BuffLen; }
 
+        /// A slot that never lent, or lent a shorter array than this, resizes it.
         Handlers& Rent(size_t buffSize) {
             Handlers& buffer = _buffers[_index];
-            if (buffer.size() < buffSize) buffer.resize(buffSize);  // Only a slot that never lent.
+            if (buffer.size() < buffSize) buffer.resize(buffSize);
             ++_index;
             return buffer;
         }
@@ -111,15 +126,19 @@ private:
     static void ReturnTmpHandles(const TmpHandles& lent, size_t used);
 
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
-    void Retire(std::vector<Registered> handlers);
+    void Retire(Registered handler);
 
-    Core::OrderedMap<int32_t, std::vector<Registered>> _handles;
+    /// Empties the slot of that registration number, which must be live, and closes up the list when it is mostly
+    /// empty.
+    static Registered TakeOut(HandlerList& list, uint64_t number);
+
+    Core::OrderedMap<int32_t, HandlerList> _handles;
     std::vector<Registered> m_retired;
     int32_t m_deliveries = 0;  ///< How many `DispatchNow` are running, one inside another.
     EventPoolHelper _eventPoolHelper;
     DispatchDataList _dispatchDataList;
-    DispatchDataList _spareList;  ///< Becomes the queue during a drain, so that both keep their capacity.
-    std::array<Bucket, 10> _buckets;
+    DispatchDataList _spareList;      ///< Becomes the queue during a drain, so that both keep their capacity.
+    std::array<Bucket, 11> _buckets;  ///< The last one lends arrays for more than 4,096 handlers, of any length.
 };
 
 }  // namespace Framework
