@@ -96,7 +96,8 @@ void DeclareOwn(std::vector<Declared>& into, const Core::Path& file) {
         }
         if (!IsForm(form)) {
             Core::Console::Warning(Core::Format(
-                "{0}: the setting \"{1}\" has no form that is known: \"text\", \"number\", {{\"number\": [LOW, HIGH]}}, "
+                "{0}: the setting \"{1}\" has no form that is known: \"text\", \"number\", {{\"number\": [LOW, "
+                "HIGH]}}, "
                 "{{\"whole\": [LOW, HIGH]}}, \"file\", \"folder\", \"files\", \"language\", or a list of the values "
                 "allowed. Any value is taken.",
                 file, name));

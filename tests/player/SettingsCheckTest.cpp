@@ -2,8 +2,8 @@
 #include <fstream>
 #include <regex>
 
-#include "core/text/Text.h"
 #include "core/reflection/Json.h"
+#include "core/text/Text.h"
 #include "host/system/DeclaredSetting.h"
 #include "player/SettingsCheck.h"
 
@@ -126,7 +126,8 @@ TEST_F(SettingsCheckTest, EachValueIsCheckedAgainstItsFormAndAGamesOwnAreDeclare
     for (const char* named :
          {"\"ui.fonts\" must be files that exist", "\"tls.caFile\" must be a file that exists",
           "\"screen.insetTop\" must be a number from 0 to 100000", "\"screen.insetBottom\" must be a number from 0",
-          "\"device.language\" must be a language", "\"net.lowestBytesPerSecond\" must be a whole number from 0 to 1099511627776",
+          "\"device.language\" must be a language",
+          "\"net.lowestBytesPerSecond\" must be a whole number from 0 to 1099511627776",
           "\"permission.camera\" must be one of granted", "\"mygame.lives\" must be a whole number from 1 to 9"})
         EXPECT_THAT(failure, HasSubstr(named));
     EXPECT_THAT(failure, testing::Not(HasSubstr("Klingon")));
@@ -164,7 +165,8 @@ TEST_F(SettingsCheckTest, AGamesDeclarationThatCannotBeMeantIsWarnedOf) {
     Host::Settings::Set("app.resources", game.Path().string());
     Host::Settings::Set("mygame.lives", "many");
     Host::Settings::Set("mygame.mode", "hard");
-    EXPECT_EQ(FailureOfCheck(), "");  // The framework's form of the password holds, and the lives are taken as they are.
+    EXPECT_EQ(FailureOfCheck(),
+              "");  // The framework's form of the password holds, and the lives are taken as they are.
     EXPECT_THAT(Logged("the setting \"mygame.lives\" has no form that is known: \"text\""), testing::SizeIs(1));
     EXPECT_THAT(Logged("the setting \"save.password\" is the framework's, and keeps the framework's form."),
                 testing::SizeIs(1));
