@@ -1,7 +1,7 @@
 #include "player/SettingsCheck.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -14,9 +14,7 @@
 #include "core/text/Text.h"
 #include "host/assets/Resources.h"
 #include "host/delivery/ContentCatalog.h"
-#include "host/net/NetworkSettings.h"
-#include "host/system/Application.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 
 namespace Player {
 namespace {
@@ -26,27 +24,18 @@ namespace Names = Framework::GameAppConfigNames;
 /// The length in bytes of the key of the code assets, as velko-pack makes it.
 constexpr size_t CodeKeySize = 32;
 
-/// The settings that the framework reads, each with the form of its value, in the form that a game
-/// declares its own in: a JSON object of names, where "*" stands for any text, and of forms. A form is "text",
-/// "number",
-/// {"number": [LOW, HIGH]}, {"whole": [LOW, HIGH]}, "file", "folder", "files" (joined by ':', absolute or packaged) or
-/// a list of the values allowed. The network's settings, the platform, the secrets and the build configuration have
-/// checks of their own below.
+/// The settings that the framework reads above the host, each with the form of its value, in the form that a game
+/// declares its own in (`Host::DeclaredSetting` has the host's, with their defaults). The network's settings, the
+/// platform, the secrets and the build configuration have checks of their own below.
 constexpr std::string_view FrameworkSettings = R"({
     "content.publicKey": "text", "cdn.debug": "text", "cdn.release": "text", "store.AppStore": "text",
     "store.AppStore_CN": "text", "store.GoogleStore": "text", "package.host": "text", "package.toutiaoHost": "text",
     "package.toutiaoId": "text", "app.resources": "folder",
-    "net.connectSeconds": "number", "net.stallSeconds": "number", "net.lowestBytesPerSecond": "number",
-    "net.maxBodyBytes": "number", "net.maxMessageBytes": "number", "tls.caFile": "file",
     "net.serverPublicKey": "text", "net.clientPrivateKey": "text", "code.key": "text", "code.iv": "text",
-    "save.password": "text", "audio.driver": "text", "socket.host": "text", "app.identifier": "text",
-    "app.version": "text", "app.platform": "text", "device.model": "text", "device.language": "language",
-    "net.reachability": "text", "build.Version": "text", "build.VersionCode": "text", "build.ChannelName": "text",
+    "save.password": "text", "build.Version": "text", "build.VersionCode": "text", "build.ChannelName": "text",
     "build.ServerType": "text", "build.CdnType": "text", "build.IsBuildIn": "text", "build.IsLoadHost": "text",
-    "ui.fonts": "files", "screen.insetTop": {"number": [0, 100000]}, "screen.insetBottom": {"number": [0, 100000]},
-    "render.sortingLayers": "text", "store.clientId": "text", "store.clientToken": "text", "prefs.key": "text",
-    "prefs.iv": "text", "app.versionCode": {"whole": [0, 2147483647]}, "manifest.*": "text", "property.*": "text",
-    "permission.*": ["granted", "denied", "never"], "web.loginUrl": "text", "web.policyUrl": "text",
+    "store.clientId": "text", "store.clientToken": "text", "prefs.key": "text",
+    "prefs.iv": "text", "web.loginUrl": "text", "web.policyUrl": "text",
     "web.feedbackUrl": "text", "ads.production.appId": "text", "ads.production.slot.*": "text",
     "ads.debug.appId": "text", "ads.debug.slot.*": "text",
     "server.preRelease.gameUrl": "text", "server.preRelease.battleUrl": "text",
@@ -73,22 +62,78 @@ struct Declared {
     Core::Value form;
 };
 
-void Declare(std::vector<Declared>& into, std::string_view json, std::string_view source) {
-    const Core::Value table = Core::Json::Parse(json);
+/// The kinds of form that a text or a one-member object names.
+constexpr std::array FormKinds{"text", "number", "file", "folder", "files", "language", "whole"};
+
+bool IsForm(const Core::Value& form) {
+    if (form.Is<Core::Value::List>()) return true;
+    const auto named = [](std::string_view kind) { return std::ranges::find(FormKinds, kind) != FormKinds.end(); };
+    if (const auto* kind = form.TryAs<std::string>()) return *kind != "whole" && named(*kind);
+    const auto* ranged = form.TryAs<Core::Value::Map>();
+    if (!ranged || ranged->size() != 1) return false;
+    const auto& [kind, bounds] = *ranged->begin();
+    const auto* pair = bounds.TryAs<Core::Value::List>();
+    return (kind == "number" || kind == "whole") && pair && pair->size() == 2 && pair->at(0).IsNumber() &&
+           pair->at(1).IsNumber();
+}
+
+/// Adds a game's own declarations, warning of each that cannot be meant: a form that is none, and a name that the
+/// framework declares already, whose form stays the framework's.
+void DeclareOwn(std::vector<Declared>& into, const Core::Path& file) {
+    std::vector<std::string> repeated;
+    const Core::Value table = Core::Json::Parse(Core::AsText(Core::ReadFile(file)), repeated);
     if (!table.Is<Core::Value::Map>())
-        throw Host::SettingError(Core::Format("{0}: the declared settings must be one JSON object.", source));
-    for (const auto& [name, form] : table.As<Core::Value::Map>()) into.push_back({name, form});
+        throw Host::SettingError(Core::Format("{0}: the declared settings must be one JSON object.", file));
+    for (const std::string& name : repeated)
+        Core::Console::Warning(Core::Format("{0}: the setting \"{1}\" is declared more than once.", file, name));
+    const size_t framework = into.size();
+    for (const auto& [name, form] : table.As<Core::Value::Map>()) {
+        const auto same = [&](const Declared& each) { return each.name == name; };
+        if (std::any_of(into.begin(), into.begin() + static_cast<std::ptrdiff_t>(framework), same)) {
+            Core::Console::Warning(Core::Format(
+                "{0}: the setting \"{1}\" is the framework's, and keeps the framework's form.", file, name));
+            continue;
+        }
+        if (!IsForm(form)) {
+            Core::Console::Warning(Core::Format(
+                "{0}: the setting \"{1}\" has no form that is known: \"text\", \"number\", {{\"number\": [LOW, "
+                "HIGH]}}, "
+                "{{\"whole\": [LOW, HIGH]}}, \"file\", \"folder\", \"files\", \"language\", or a list of the values "
+                "allowed. Any value is taken.",
+                file, name));
+        }
+        into.push_back({name, form});
+    }
+}
+
+/// Where the game's own declarations are, or the reason there are none that the player can say.
+std::optional<Core::Path> OwnDeclarations(const Core::Path& resources) {
+    const Core::Path file = resources / GameSettingsFile;
+    if (exists(file)) return file;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(resources, ignored)) {
+        if (!entry.is_directory(ignored) || !exists(entry.path() / GameSettingsFile)) continue;
+        Core::Console::Warning(Core::Format(
+            "The game's settings are declared in {0}, which is read only where \"app.resources\" points: {1}. Its "
+            "settings are taken unchecked.",
+            entry.path() / GameSettingsFile, file));
+        break;
+    }
+    return std::nullopt;
 }
 
 std::vector<Declared> DeclaredSettings() {
     std::vector<Declared> declared;
-    Declare(declared, FrameworkSettings, "the framework");
+    for (const Host::DeclaredSetting& each : Host::DeclaredSetting::All())
+        declared.push_back({std::string(each.name), Core::Json::Parse(each.form)});
+    const Core::Value framework = Core::Json::Parse(FrameworkSettings);
+    for (const auto& [name, form] : framework.As<Core::Value::Map>()) declared.push_back({name, form});
     const auto own = Host::Settings::Find("app.resources");
-    if (const Core::Path file = own ? Core::Path(*own) / GameSettingsFile : Core::Path(); own && exists(file)) {
+    if (const auto file = own ? OwnDeclarations(*own) : std::nullopt) {
         try {
-            Declare(declared, Core::AsText(Core::ReadFile(file)), file.string());
+            DeclareOwn(declared, *file);
         } catch (const Core::FormatError& failure) {
-            throw Host::SettingError(Core::Format("{0}: {1}", file, failure.what()));
+            throw Host::SettingError(Core::Format("{0}: {1}", *file, failure.what()));
         }
     }
     return declared;
@@ -212,16 +257,7 @@ std::string FormFault(const Core::Value& form, std::string_view name) {
             return std::nullopt;
         }
     };
-    if (form.Is<Core::Value::Map>()) {
-        const auto& [kind, range] = *form.As<Core::Value::Map>().begin();
-        const auto& bounds = range.As<Core::Value::List>();
-        const double low = bounds.at(0).To<double>();
-        const double high = bounds.at(1).To<double>();
-        const auto value = number();
-        const bool whole = kind == "whole";
-        if (value && *value >= low && *value <= high && (!whole || std::trunc(*value) == *value)) return {};
-        return Core::Format("{0} from {1} to {2}", whole ? "a whole number" : "a number", low, high);
-    }
+    if (form.Is<Core::Value::Map>()) return Host::Settings::RangeFault(form, name);
     const std::string& kind = form.As<std::string>();
     if (kind == "number") return number() ? "" : "a number";
     if (kind == "file") return IsFile(text()) ? "" : "a file that exists";
@@ -292,9 +328,6 @@ std::optional<Stranger> FindStranger(std::string_view name) {
 
 void CheckSettings() {
     Faults faults;
-    faults.Check([] { static_cast<void>(Host::Application::InternetReachability()); });
-    faults.Check([] { static_cast<void>(Host::Application::Platform()); });
-    faults.Check([] { static_cast<void>(Host::NetworkSettings::Read()); });
     CheckForms(faults);
     CheckSecrets(faults);
     CheckBoot(faults);

@@ -7,6 +7,7 @@
 #include "Framework/Runtime/Logic/UI/OutlineEx.h"
 #include "app/_Art/Shaders/UI/ArtEffects.h"
 #include "effects/EffectsTest.h"
+#include "host/graphics/DrawList.h"
 #include "host/graphics/ImageCodec.h"
 
 namespace Framework::Logic::UI {
@@ -127,13 +128,30 @@ TEST_F(MeshEffectsTest, AGlyphWhoseOutlineBoundsAnotherEffectOverwroteIsDrawnOnc
         });
         ASSERT_GT(outlinedCorners, 0) << outline;
         ASSERT_LT(outlinedCorners, std::ssize(mesh)) << outline;
+
+        // Once: the painter gets the mesh's own triangles at the mesh's own corners, and no copies around them.
+        const Host::VertexSet& set = text->GetComponent<Host::Graphic>()->Mesh();
+        Host::DrawList list;
+        list.Add(set, Host::Matrix(1), Host::Color::White(), nullptr, 1);
+        ASSERT_EQ(list.indices, set.indices) << outline;
+        ASSERT_EQ(list.points.size(), set.vertices.size()) << outline;
+        for (size_t corner = 0; corner < set.vertices.size(); ++corner) {
+            EXPECT_EQ(list.points[corner].position, Vector2(set.vertices[corner].position)) << outline << corner;
+        }
+
+        // Without an outline: the glyph is light on the background, and nothing around it is black.
         KeepPicture("outline-mixed");
         const auto picture = Host::Screen::Capture();
-        int32_t glyph = 0;
+        int32_t glyph = 0, black = 0;
         for (int32_t x = 0; x < picture->Width(); ++x) {
-            for (int32_t y = 0; y < picture->Height(); ++y) glyph += picture->GetPixel(x, y).r > 0xC0 ? 1 : 0;
+            for (int32_t y = 0; y < picture->Height(); ++y) {
+                const Host::Color32 pixel = picture->GetPixel(x, y);
+                glyph += pixel.r > 0xC0 ? 1 : 0;
+                black += pixel.r + pixel.g + pixel.b < 0x20 ? 1 : 0;
+            }
         }
         EXPECT_GT(glyph, 100) << outline;
+        EXPECT_EQ(black, 0) << outline;
         Host::DestroyNow(text);
     }
 }

@@ -2,8 +2,9 @@
 #include <fstream>
 #include <regex>
 
+#include "core/reflection/Json.h"
 #include "core/text/Text.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 #include "player/SettingsCheck.h"
 
 #include "support/HostTest.h"
@@ -125,7 +126,8 @@ TEST_F(SettingsCheckTest, EachValueIsCheckedAgainstItsFormAndAGamesOwnAreDeclare
     for (const char* named :
          {"\"ui.fonts\" must be files that exist", "\"tls.caFile\" must be a file that exists",
           "\"screen.insetTop\" must be a number from 0 to 100000", "\"screen.insetBottom\" must be a number from 0",
-          "\"device.language\" must be a language", "\"net.lowestBytesPerSecond\" must be from 0",
+          "\"device.language\" must be a language",
+          "\"net.lowestBytesPerSecond\" must be a whole number from 0 to 1099511627776",
           "\"permission.camera\" must be one of granted", "\"mygame.lives\" must be a whole number from 1 to 9"})
         EXPECT_THAT(failure, HasSubstr(named));
     EXPECT_THAT(failure, testing::Not(HasSubstr("Klingon")));
@@ -142,11 +144,50 @@ TEST_F(SettingsCheckTest, EachValueIsCheckedAgainstItsFormAndAGamesOwnAreDeclare
     EXPECT_THAT(Logged("is read by nothing"), testing::SizeIs(4));
 }
 
+TEST_F(SettingsCheckTest, ASettingGivenTwiceAndDeclarationsOneFolderTooDeepAreWarnedOf) {
+    Host::Settings::Load(folder.Write("settings.json", R"({"app.version": "1.0.0", "app.version": "2.0.0"})"));
+    EXPECT_EQ(Host::Settings::Get("app.version"), "2.0.0");
+    EXPECT_THAT(Logged("the setting \"app.version\" is given more than once; the last counts."), testing::SizeIs(1));
+
+    const TemporaryFolder game;
+    game.Write("Resources/boot/Settings.json", R"({"mygame.lives": {"whole": [1, 9]}})");
+    Host::Settings::Set("app.resources", game.Path().string());
+    Host::Settings::Set("mygame.lives", 12);
+    EXPECT_EQ(FailureOfCheck(), "");
+    EXPECT_THAT(Logged("Resources/boot/Settings.json, which is read only where \"app.resources\" points: "),
+                testing::SizeIs(1));
+}
+
+TEST_F(SettingsCheckTest, AGamesDeclarationThatCannotBeMeantIsWarnedOf) {
+    const TemporaryFolder game;
+    game.Write("boot/Settings.json", R"({"mygame.lives": "integer", "save.password": "number",
+                                          "mygame.mode": ["easy"], "mygame.mode": ["easy", "hard"]})");
+    Host::Settings::Set("app.resources", game.Path().string());
+    Host::Settings::Set("mygame.lives", "many");
+    Host::Settings::Set("mygame.mode", "hard");
+    EXPECT_EQ(FailureOfCheck(),
+              "");  // The framework's form of the password holds, and the lives are taken as they are.
+    EXPECT_THAT(Logged("the setting \"mygame.lives\" has no form that is known: \"text\""), testing::SizeIs(1));
+    EXPECT_THAT(Logged("the setting \"save.password\" is the framework's, and keeps the framework's form."),
+                testing::SizeIs(1));
+    EXPECT_THAT(Logged("the setting \"mygame.mode\" is declared more than once."), testing::SizeIs(1));
+}
+
+/// A declared default as the documents write it: a text in backquotes, or "none" when empty, and a number of bytes in
+/// MiB where it is whole.
+std::string Documented(std::string_view fallback) {
+    const Core::Value value = Core::Json::Parse(fallback);
+    if (const auto* text = value.TryAs<std::string>()) return text->empty() ? "none" : "`" + *text + "`";
+    constexpr int64_t MiB = int64_t{1} << 20;
+    const auto number = value.To<int64_t>();
+    return number >= MiB && number % MiB == 0 ? Core::Format("{0} MiB", number / MiB) : Core::Json::Write(value);
+}
+
 /// The settings that the player knows are those that the code reads by name, and those that the documents list.
 TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsReadAndDocumented) {
     Host::Settings::Set("app.resources",
                         (SourceFolder() / "sample/resources").string());  // The sample declares its own.
-    const std::regex reading(R"re(Settings::(Get|GetOr|GetSecret|Find|Has)(<[^>]*>)?\("([a-zA-Z.]+)")re");
+    const std::regex reading(R"re(Settings::(Get|GetOr|GetDeclared|GetSecret|Find|Has)(<[^>]*>)?\("([a-zA-Z.]+)")re");
     int literals = 0;
     for (const char* folder : {"src", "sample"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
@@ -161,21 +202,37 @@ TEST_F(SettingsCheckTest, WhatIsKnownIsWhatIsReadAndDocumented) {
     }
     EXPECT_GT(literals, 30);
 
+    // A row names its settings in its first cell, and gives their defaults in its last, in the same order or one for
+    // all; a default that the host declares must be the one written there.
     std::vector<std::string> documented;
+    int defaults = 0;
     std::ifstream document(SourceFolder() / "docs/publishing.md");
     for (std::string line; std::getline(document, line);) {
         if (!line.starts_with("| `")) continue;
-        const std::string cell = line.substr(1, line.find('|', 1) - 1);
-        for (const std::string& quoted : Core::Split(cell, '`')) {
+        const std::vector<std::string> cells = Core::Split(line, '|');
+        std::vector<std::string> names;
+        for (const std::string& quoted : Core::Split(cells.at(1), '`')) {
             if (quoted.find('.') == quoted.npos || quoted.find(' ') != quoted.npos) continue;
             std::vector<std::string> parts = Core::Split(quoted, '.');
             for (std::string& part : parts) {
                 if (part == "KIND" || part == "KEY" || part == "NAME" || part == "CODE" || part == "N") part = "*";
             }
-            documented.push_back(Core::Join(parts, "."));
+            names.push_back(Core::Join(parts, "."));
         }
+        std::vector<std::string> given;
+        for (const std::string& part : Core::Split(Core::Trim(cells.at(cells.size() - 2)), ','))
+            given.emplace_back(Core::Trim(part));
+        for (size_t index = 0; index < names.size(); ++index) {
+            const auto declared = std::ranges::find(Host::DeclaredSetting::All(), names[index],
+                                                    [](const auto& each) { return std::string(each.name); });
+            if (declared == Host::DeclaredSetting::All().end() || declared->fallback.empty()) continue;
+            EXPECT_EQ(given.size() == 1 ? given[0] : given.at(index), Documented(declared->fallback)) << names[index];
+            ++defaults;
+        }
+        std::ranges::move(names, std::back_inserter(documented));
     }
     ASSERT_GT(documented.size(), 40U);
+    EXPECT_GE(defaults, 15);
 
     const auto known = KnownSettings();
     for (const std::string& name : known) {

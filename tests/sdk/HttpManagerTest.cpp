@@ -321,6 +321,16 @@ TEST_F(HttpManagerTest, AnEncryptedExchangeIsNeverSentOrLoggedInTheClear) {
     EXPECT_THAT(Logged(R"("ann)"), IsEmpty());
 }
 
+TEST_F(HttpManagerTest, ACallbackThatIsCalledOffUnwindsUnlogged) {
+    bool called = false;
+    http->StartPost<Answer>(server.Url("/"), R"("ann")", [&](const auto&, const auto&, int32_t) {
+        called = true;
+        throw Core::Cancelled();
+    });
+    EXPECT_THROW(RunUntil([&] { return called; }), Core::Cancelled);
+    EXPECT_THAT(Logged("CallOnComplete"), IsEmpty());
+}
+
 class HttpProxyTest : public NetworkTest {};
 
 TEST_F(HttpProxyTest, TheFirstManagerTakesOverTheSystemsProxy) {

@@ -11,6 +11,8 @@ namespace {
 /// Builds the token tree from the parser's events.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit TreeBuilder(std::vector<std::string>* repeated = nullptr) : m_repeated(repeated) {}
+
     Value root;
 
     bool null() override { return Put({}); }
@@ -48,7 +50,9 @@ private:
         } else if (auto* list = m_open.back().value.TryAs<Value::List>()) {
             list->push_back(std::move(value));
         } else {
-            m_open.back().value.As<Value::Map>().Set(std::move(m_open.back().key), std::move(value));
+            auto& map = m_open.back().value.As<Value::Map>();
+            if (m_repeated && map.Find(m_open.back().key)) m_repeated->push_back(m_open.back().key);
+            map.Set(std::move(m_open.back().key), std::move(value));
         }
         return true;
     }
@@ -68,6 +72,7 @@ private:
     }
 
     std::vector<Container> m_open;
+    std::vector<std::string>* m_repeated;
 };
 
 class Printer {
@@ -151,6 +156,12 @@ private:
 
 Value Parse(std::string_view text) {
     TreeBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+Value Parse(std::string_view text, std::vector<std::string>& repeated) {
+    TreeBuilder builder(&repeated);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }

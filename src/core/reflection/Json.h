@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/reflection/Mapper.h"
 
@@ -13,6 +14,9 @@ using Mapper::Nulls;
 /// Integers become `int64_t`, or `uint64_t` beyond that, and other numbers `double`. Members keep their order, and of
 /// two with one name the later wins. Throws `FormatError`, which gives the position but never quotes the text.
 [[nodiscard]] Value Parse(std::string_view text);
+
+/// The same, adding to `repeated` the name of each member that its object gives again, as it is met.
+[[nodiscard]] Value Parse(std::string_view text, std::vector<std::string>& repeated);
 
 /// Compact text. A float has the shortest form that reads back as the same value, with ".0" when it is whole; NaN and
 /// the infinities are written as text. Ill-formed UTF-8 becomes U+FFFD.

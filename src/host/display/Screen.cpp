@@ -5,7 +5,7 @@
 #include "host/debug/DebugGui.h"
 #include "host/display/Painter.h"
 #include "host/graphics/ImageCodec.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 #include "host/ui/Canvases.h"
 
 namespace Host::Screen {
@@ -32,8 +32,8 @@ void SetSize(int32_t width, int32_t height) {
 }
 
 Rect SafeArea() {
-    const float bottom = std::clamp(Settings::GetOr("screen.insetBottom", 0.0F), 0.0F, Size().y);
-    const float top = std::clamp(Settings::GetOr("screen.insetTop", 0.0F), 0.0F, Size().y - bottom);
+    const float bottom = std::clamp(Settings::GetDeclared<float>("screen.insetBottom"), 0.0F, Size().y);
+    const float top = std::clamp(Settings::GetDeclared<float>("screen.insetTop"), 0.0F, Size().y - bottom);
     return {0, bottom, Size().x, Size().y - bottom - top};
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/async/MainThread.h"
 #include "host/platform/SystemClasses.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 
 namespace Host::PlatformBridge {
 namespace {
@@ -31,7 +31,7 @@ PlatformObject::Pointer Exchange(std::string_view name, PlatformObject::Pointer 
 }
 
 void AnswerRequest(const std::string& permission, const PermissionCallbacks& callbacks) {
-    const std::string answer = Settings::GetOr("permission." + permission, "granted");
+    const std::string answer = Settings::GetDeclared<std::string>("permission." + permission);
     if (answer == "granted") {
         const std::lock_guard lock(TheState().lock);
         TheState().granted.insert(permission);

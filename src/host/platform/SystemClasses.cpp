@@ -2,7 +2,7 @@
 
 #include "host/platform/PlatformBridge.h"
 #include "host/system/Application.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 
 namespace Host {
 namespace {
@@ -43,7 +43,7 @@ Pointer PackageManager() {
     manager->Define("getPackageInfo", [](const std::string& name, int32_t /*flags*/) {
         RequireOwnPackage(name);
         const Pointer info = Make("android.content.pm.PackageInfo");
-        info->SetField("versionCode", Settings::GetOr("app.versionCode", 1));
+        info->SetField("versionCode", Settings::GetDeclared<int32_t>("app.versionCode"));
         return info;
     });
     return manager;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/text/Text.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 
 namespace Host {
 
@@ -15,8 +15,7 @@ VELKO_DESCRIBE(SkinnedMeshRenderer, Renderer) { VELKO_FIELDS(mesh); }
 VELKO_DESCRIBE(SpriteRenderer, Renderer) { VELKO_FIELDS(sprite); }
 
 int32_t SortingLayerByName(std::string_view name) {
-    const auto layers =
-        Core::Split(Settings::GetOr("render.sortingLayers", "Default:BackGround:EffectFar:Member:EffectNear"), ':');
+    const auto layers = Core::Split(Settings::GetDeclared<std::string>("render.sortingLayers"), ':');
     const auto found = std::ranges::find(layers, name);
     if (found == layers.end()) throw Core::KeyNotFoundError(Core::Format("There is no sorting layer \"{0}\".", name));
     return static_cast<int32_t>(found - layers.begin());

@@ -6,7 +6,7 @@
 #include "core/async/MainThread.h"
 #include "core/io/File.h"
 #include "core/text/Text.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 
 namespace Host {
 namespace {
@@ -52,12 +52,12 @@ void MakeWritable(const Core::Path& folder) {
 
 }  // namespace
 
-std::string Application::Identifier() { return Settings::GetOr("app.identifier", "com.velko.player"); }
-std::string Application::Version() { return Settings::GetOr("app.version", "1.0.0"); }
-RuntimePlatform Application::Platform() { return Settings::GetOr("app.platform", RuntimePlatform::Android); }
+std::string Application::Identifier() { return Settings::GetDeclared<std::string>("app.identifier"); }
+std::string Application::Version() { return Settings::GetDeclared<std::string>("app.version"); }
+RuntimePlatform Application::Platform() { return Settings::GetDeclared<RuntimePlatform>("app.platform"); }
 
 NetworkReachability Application::InternetReachability() {
-    const std::string setting = Settings::GetOr("net.reachability", "lan");
+    const std::string setting = Settings::GetDeclared<std::string>("net.reachability");
     if (setting == "none") return NetworkReachability::None;
     if (setting == "carrier") return NetworkReachability::CarrierData;
     if (setting == "lan") return NetworkReachability::LocalAreaNetwork;

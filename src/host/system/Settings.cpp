@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/Console.h"
 #include "core/reflection/Json.h"
 
 namespace Host::Settings {
@@ -27,8 +28,13 @@ Core::Value ValueOf(std::string_view name) {
 
 void Load(const Core::Path& file) {
     try {
-        const Core::Value settings = Core::Json::Parse(Core::AsText(Core::ReadFile(file)));
+        std::vector<std::string> repeated;
+        const Core::Value settings = Core::Json::Parse(Core::AsText(Core::ReadFile(file)), repeated);
         for (const auto& [name, value] : settings.As<Core::Value::Map>()) Set(name, value);
+        for (const std::string& name : repeated) {
+            Core::Console::Warning(
+                Core::Format("{0}: the setting \"{1}\" is given more than once; the last counts.", file, name));
+        }
     } catch (const Core::InvalidCastError&) {
         throw SettingError(Core::Format("{0}: The settings must be one JSON object.", file));
     } catch (const Core::FormatError& failure) {

@@ -11,7 +11,7 @@
 #include "core/ScopeExit.h"
 #include "core/text/Text.h"
 #include "host/system/Application.h"
-#include "host/system/Settings.h"
+#include "host/system/DeclaredSetting.h"
 
 namespace Host::SystemInfo {
 namespace {
@@ -34,7 +34,7 @@ std::string ReadOrMakeIdentifier() {
 
 std::string DeviceModel() { return Settings::GetOr<std::string>("device.model", Kernel().machine); }
 std::string OperatingSystem() { return Core::Format("{0} {1}", Kernel().sysname, Kernel().release); }
-std::string SystemLanguage() { return Settings::GetOr("device.language", "English"); }
+std::string SystemLanguage() { return Settings::GetDeclared<std::string>("device.language"); }
 
 std::string DeviceUniqueIdentifier() {
     static const auto& identifier = *new std::string(ReadOrMakeIdentifier());

@@ -131,6 +131,7 @@ void HttpManagerBase::CallOnComplete(const std::string& pKey, const AnyResponseE
     try {
         pOnComplete.call(response, request->ErrorMsg, 0);
     } catch (...) {
+        const std::exception& failure = Core::CurrentFailure();  // A cancellation goes on from here, unlogged.
         const auto shown = [&](const Core::Value& body) {
             return request->useCrypto || body.Is<Core::Bytes>() ? ""
                                                                 : MaskSecrets(DataConvert::ToJson(body).value_or(""));
@@ -138,7 +139,7 @@ void HttpManagerBase::CallOnComplete(const std::string& pKey, const AnyResponseE
         VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()),
                                  "CallOnComplete:Fun = {0}, Url = {1},requestData = {2}, response = {3}", pKey, pUrl,
                                  shown(requestData), shown(response));
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "CallOnComplete:{0}", Core::CurrentFailure());
+        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "CallOnComplete:{0}", failure);
     }
 }
 

@@ -59,7 +59,6 @@ void PhoneVerifyCodeTool::OnVCodeValueChanged(const std::string& value) {
     if (!IsAlive() || VCodeInput->GetText() != value) return;  // A listener's own change has overtaken this one.
 
     ShowCharacters(characters);
-    m_lastVcodeLength = length;
     if (length < VERIFY_CODE_LENGTH) {
         isFullInput = false;
         return RefreshFrame(length);

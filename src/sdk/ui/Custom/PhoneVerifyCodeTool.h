@@ -51,7 +51,6 @@ private:
 
     std::array<Host::Ref<Host::Text>, VERIFY_CODE_LENGTH> VCodesText;
     std::array<Host::Ref<Host::Image>, VERIFY_CODE_LENGTH> VCodesFrame;
-    size_t m_lastVcodeLength = 0;
     bool isFocused = false;
     bool isFullInput = false;  ///< It was full when it got the focus, so completing it leaves the keyboard up.
 };

@@ -136,6 +136,8 @@ void GameDbMgr::Write(const std::vector<GameDbOpCmd>& commands) {
             for (const GameDbOpCmd& command : commands) Execute(command);
         });
     } catch (...) {
+        VLog::Log(Core::Format("{0}: the backlog of {1} failed together, and each now tries alone: {2}", ClassName,
+                               commands.size(), Core::CurrentFailure()));
         for (const GameDbOpCmd& command : commands) {
             try {
                 Execute(command);
