@@ -422,18 +422,40 @@ TEST_F(NrbfTest, NamesWhatItDoesNotStore) {
     }
 }
 
-// A peer refuses a whole file for one ill-formed text, so no such value is stored.
+// A peer refuses a whole file for one ill-formed text, so no such value is stored, through either `Set`.
 TEST_F(LocalDataTest, RefusesATextThatAPeerCouldNotRead) {
     data.Set("kept", std::string("金"));
     data.Set("half", u'\xD800');
     data.Set("cut", std::string("a\xE9"));
     data.Set("list", Value::List{"ok", "\xFF"});
-    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(3));
-    EXPECT_THAT(Logged("not well-formed UTF-8"), testing::SizeIs(2));
+    data.Data().Set("record", std::string("\xFF"));
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(4));
+    EXPECT_THAT(Logged("not well-formed UTF-8"), testing::SizeIs(3));
     EXPECT_THAT(Logged("half of a UTF-16 pair"), testing::SizeIs(1));
     data.Load();
     EXPECT_THAT(data.Data().data.Keys(), testing::ElementsAre("kept"));
     EXPECT_EQ(data.Get<std::string>("kept"), "金");
+}
+
+// One that is let in past them costs a save nothing else: it is written as a peer reads it.
+TEST_F(LocalDataTest, ASaveWritesAnIllFormedTextAsAPeerReadsItAndKeepsTheRest) {
+    data.Set("kept", 1);
+    data.Data().data.Set("cut", Value(std::string("a\xE9")));
+    data.Data().data.Set("hero", Value::Box(Hero{.name = "\xFF"}));
+    data.Data().data.Set("half", Value(u'\xD800'));
+    data.Set("later", 2);
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::IsEmpty());
+    EXPECT_THAT(Logged("U+FFFD"),
+                testing::ElementsAre(testing::HasSubstr("under \"cut\""), testing::HasSubstr("under \"hero/name\""),
+                                     testing::HasSubstr("half of a UTF-16 pair. It is written with U+FFFD")));
+
+    data.Data() = {};
+    data.Load();
+    EXPECT_THAT(data.Data().data.Keys(), testing::ElementsAre("kept", "cut", "hero", "half", "later"));
+    EXPECT_EQ(data.Get<std::string>("cut"), "a\uFFFD");
+    EXPECT_EQ(data.Get<Hero>("hero").name, "\uFFFD");
+    EXPECT_EQ(data.Get<char16_t>("half"), u'\uFFFD');
+    EXPECT_EQ(data.Get<int32_t>("later"), 2);
 }
 
 }  // namespace

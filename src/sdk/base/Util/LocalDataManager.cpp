@@ -30,6 +30,11 @@ void GameLocalData::RequireLooseFormOf(const Core::Type& wanted, const Core::Val
     throw Core::InvalidCastError(Core::Format("The stored value is no {0}.", wanted));
 }
 
+bool GameLocalData::Admits(const std::string& key, const Core::Value& value) {
+    const GameLocalData alone{.data = {{key, value}}};
+    return Attempt(SaveFailed, [&] { static_cast<void>(Nrbf::Read(Nrbf::Write(Core::Slot::Of(alone)))); });
+}
+
 Core::Path LocalDataManager::SavePath() { return Host::Application::PersistentDataPath() / "gamedata.dat"; }
 
 bool LocalDataManager::FileExists() {
@@ -45,7 +50,7 @@ void LocalDataManager::Load() {
 
 void LocalDataManager::Save() {
     Attempt(SaveFailed, [this] {
-        const Core::Bytes stream = Nrbf::Write(Core::Slot::Of(_data));
+        const Core::Bytes stream = Nrbf::Write(Core::Slot::Of(_data), Nrbf::IllFormedText::IsReplaced);
         if (m_fileIsUnreadable && FileExists()) Core::SetAside(SavePath());
         m_fileIsUnreadable = false;
         Core::ReplaceFile(SavePath(), stream);
@@ -58,8 +63,7 @@ void LocalDataManager::OnCreate() {
 }
 
 void LocalDataManager::SetValue(std::string key, Core::Value value) {
-    const GameLocalData alone{.data = {{key, value}}};
-    if (!Attempt(SaveFailed, [&] { static_cast<void>(Nrbf::Read(Nrbf::Write(Core::Slot::Of(alone)))); })) return;
+    if (!GameLocalData::Admits(key, value)) return;
     _data.data.Set(std::move(key), std::move(value));
     Save();
 }

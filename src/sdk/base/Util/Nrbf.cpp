@@ -4,10 +4,12 @@
 #include <deque>
 #include <map>
 
+#include "core/Console.h"
 #include "core/DateTime.h"
 #include "core/io/Binary.h"
 #include "core/reflection/Mapper.h"
 #include "core/text/Parse.h"
+#include "core/text/Text.h"
 #include "core/text/Unicode.h"
 
 namespace Velko::Base::Nrbf {
@@ -91,6 +93,8 @@ bool IsStorable(const Core::Type& type) { return type.GetModule() && type.CanCre
 /// Gives each class and array a record of its own at the top of the stream, a parent before its children.
 class Writer {
 public:
+    explicit Writer(IllFormedText illFormed) : m_illFormed(illFormed) {}
+
     Core::Bytes Stream(Slot root) {
         WriteObject(root, 0);
         BinaryWriter stream;
@@ -142,21 +146,29 @@ private:
         out.Write<int32_t>(id);
     }
 
-    /// Every peer refuses a whole stream for one text that is not UTF-8, and a lone surrogate has no UTF-8 at all.
+    /// Throws, or logs where it is when it is to be replaced.
+    void IllFormed(std::string_view what) {
+        if (m_illFormed == IllFormedText::Fails) throw Core::SerializationError(std::string(what));
+        Core::Console::Warning(Core::Format("gamedata.dat: {0} It is written with U+FFFD in its place, under \"{1}\".",
+                                            what, Core::Join(m_at, "/")));
+    }
+
+    /// A lone surrogate has no UTF-8 at all.
     template <class T>
     void WriteScalar(BinaryWriter& out, const T& scalar) {
         if constexpr (std::is_same_v<T, std::string>) {
-            if (Core::ToValidUtf8(scalar) != scalar) throw Core::SerializationError("A text is not well-formed UTF-8.");
+            std::string mended = Core::ToValidUtf8(scalar);
+            if (mended != scalar) IllFormed("A text is not well-formed UTF-8.");
             out.Write<Record>(Record::BinaryObjectString);
             out.Write<int32_t>(m_nextId++);
-            out.WriteString(scalar);
+            out.WriteString(mended);
         } else {
             out.Write<Record>(Record::MemberPrimitiveTyped);
             out.Write<Primitive>(PrimitiveOfKind[static_cast<size_t>(Core::TypeOf<T>().Kind())]);
             if constexpr (std::is_same_v<T, char16_t>) {
-                if ((scalar & 0xF800) == 0xD800)
-                    throw Core::SerializationError("A character is half of a UTF-16 pair.");
-                out.WriteBytes(Core::AsBytes(Core::ToUtf8({&scalar, 1})));
+                const bool isHalf = (scalar & 0xF800) == 0xD800;
+                if (isHalf) IllFormed("A character is half of a UTF-16 pair.");
+                out.WriteBytes(Core::AsBytes(Core::ToUtf8({isHalf ? &Replacement : &scalar, 1})));
             } else {
                 out.Write<T>(scalar);
             }
@@ -213,8 +225,11 @@ private:
         for (const auto& [key, value] : entries) {
             const Opened entry = OpenClass(EntryClass, {"key", "value"});
             Refer(array.out, entry.id);
-            WriteScalar(entry.out, Value::CopyOf(key).ToString());
+            const std::string text = Value::CopyOf(key).ToString();
+            WriteScalar(entry.out, text);
+            m_at.push_back(Core::ToValidUtf8(text));
             WriteValue(entry.out, value, depth);
+            m_at.pop_back();
         }
         return object.id;
     }
@@ -238,12 +253,19 @@ private:
             names.push_back(member.Name());
         }
         const Opened record = OpenClass(type.FullName(), names);
+        const bool isRoot = depth == 1;
         for (const Core::Member* member : members) {
+            if (!isRoot) m_at.push_back(member->Name());
             WriteValue(record.out, member->IsField() ? member->In(object) : member->Get(object).Content(), depth);
+            if (!isRoot) m_at.pop_back();
         }
         return record.id;
     }
 
+    static constexpr char16_t Replacement = u'\uFFFD';
+
+    IllFormedText m_illFormed;
+    std::vector<std::string> m_at;  ///< The keys and members, below the root's, of the value being written.
     std::deque<BinaryWriter> m_records;
     std::map<std::pair<std::string, std::vector<std::string>>, int32_t> m_classes;
     int32_t m_nextId = RootId;
@@ -614,7 +636,8 @@ private:
 
 }  // namespace
 
-Core::Bytes Write(Slot root) { return Writer().Stream(root); }
+Core::Bytes Write(Slot root, IllFormedText illFormed) { return Writer(illFormed).Stream(root); }
+Core::Bytes Write(Slot root) { return Write(root, IllFormedText::Fails); }
 
 Value Read(Core::ByteView stream) { return Reader(stream).Root(); }
 
