@@ -6,6 +6,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "host/assets/Resources.h"
+#include "host/delivery/BundleStore.h"
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
 
@@ -196,11 +197,16 @@ CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& sour
         throw DeliveryError(Core::Format("Catalog {0} is no newer than catalog {1}, which was taken before.",
                                          offered.number, floor.number));
     }
-    // The floor first: should the process end between the two, the same catalog is taken again.
+    // Room first, from what the catalog that it replaces left in the cache: a download that a full disk stopped may
+    // have taken all there was.
+    BundleStore::KeepOnly(offered.bundles, BundleCacheFolder(id));
+    // The floor next: should the process end between the two, the same catalog is taken again.
     RaiseFloor(id, *source, {offered.number, offered.hash});
     const Core::Path path = KeptFile(id, *source);
-    std::filesystem::create_directories(path.parent_path());
-    KeepFile(path, file);
+    if (ReadKeptFile(path, [](const Core::Bytes& kept) { return kept; }) != Core::Bytes(file.begin(), file.end())) {
+        std::filesystem::create_directories(path.parent_path());
+        KeepFile(path, file);
+    }
     Add(offered);
     return offered;
 }
