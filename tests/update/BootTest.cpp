@@ -373,6 +373,18 @@ TEST_F(BootTest, AKeptFileThatCannotBeReadCountsAsNone) {
         for (const Core::Path& path : kept)
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
     }
+
+    // A file where their folder belongs, or where the folder of all catalogs does.
+    const Core::Path series = kept.front().parent_path();
+    for (const Core::Path& folder : {series, series.parent_path()}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove_all(folder);
+        Core::ReplaceFile(folder, Core::AsBytes(std::string_view("in the way")));
+        GameLauncher::Builder->OnRestart();
+        PlayUntilStarted(++start);
+        for (const Core::Path& path : kept)
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
 }
 
 TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom) {

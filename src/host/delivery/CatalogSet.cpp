@@ -102,11 +102,23 @@ void Raise(Floor& floor, const std::optional<Floor>& other) {
 
 void Raise(Floor& floor, const Floor& other) { Raise(floor, std::optional(other)); }
 
-/// Whatever stands in the way of a kept file, a folder among them, counts as none.
+/// Whatever stands in the way of a kept file, a folder among them, counts as none, and so does what stands where its
+/// folder, or the folder of all catalogs, belongs. A failure is an `IoError`.
 void KeepFile(const Core::Path& path, Core::ByteView bytes) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored)))
-        std::filesystem::remove_all(path);
+    for (const Core::Path& folder : {CatalogsFolder(), path.parent_path()}) {
+        std::error_code failure;
+        const auto status = std::filesystem::symlink_status(folder, failure);
+        failure.clear();  // Set where it is missing too.
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            std::filesystem::remove(folder, failure);
+        if (!failure) std::filesystem::create_directories(folder, failure);
+        if (failure) Core::ThrowFileError("make the folder", folder, failure);
+    }
+    std::error_code failure;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, failure))) {
+        std::filesystem::remove_all(path, failure);
+        if (failure) Core::ThrowFileError("replace", path, failure);
+    }
     Core::ReplaceFile(path, bytes);
 }
 
@@ -203,10 +215,8 @@ CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& sour
     // The floor next: should the process end between the two, the same catalog is taken again.
     RaiseFloor(id, *source, {offered.number, offered.hash});
     const Core::Path path = KeptFile(id, *source);
-    if (ReadKeptFile(path, [](const Core::Bytes& kept) { return kept; }) != Core::Bytes(file.begin(), file.end())) {
-        std::filesystem::create_directories(path.parent_path());
+    if (ReadKeptFile(path, [](const Core::Bytes& kept) { return kept; }) != Core::Bytes(file.begin(), file.end()))
         KeepFile(path, file);
-    }
     Add(offered);
     return offered;
 }
@@ -291,7 +301,6 @@ void CatalogSet::RaiseFloor(const std::string& id, const ResourceLocation& sourc
     Raise(m_floors[name], floor);
     const Core::Path path = FloorPath(name);
     if (const auto held = ReadFloor(path); held && held->number >= floor.number) return;
-    std::filesystem::create_directories(path.parent_path());
     KeepFile(path, Core::AsBytes(Core::Json::Serialize(floor)));
 }
 
