@@ -3,6 +3,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "core/text/Unicode.h"
+#include "host/system/Application.h"
 #include "host/system/Preferences.h"
 #include "host/system/Settings.h"
 #include "sdk/base/Util/EncryptedPrefs.h"
@@ -435,6 +436,36 @@ TEST_F(LocalDataTest, RefusesATextThatAPeerCouldNotRead) {
     data.Load();
     EXPECT_THAT(data.Data().data.Keys(), testing::ElementsAre("kept"));
     EXPECT_EQ(data.Get<std::string>("kept"), "金");
+}
+
+// A store that cannot be written says so once and then now and then, and its folder is made again once it has gone.
+TEST_F(LocalDataTest, AWriteThatKeepsFailingIsLoggedOnceAndAFolderThatWentIsMadeAgain) {
+    const Core::Path files = Host::Application::PersistentDataPath();
+    std::filesystem::remove_all(files);
+    folder.Write(files, "where the folder was");
+    AllowError("Not a directory");
+    const auto save = [&](int round) {
+        data.Set("round", round);
+        Host::Preferences::SetInt("round", round);
+        Host::Preferences::Save();
+    };
+    for (int round = 1; round <= 150; ++round) save(round);
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(1));
+    EXPECT_THAT(Logged(Core::LogKind::Exception), testing::SizeIs(1));  // The preferences'.
+    EXPECT_THAT(Logged("times in a row"),
+                testing::ElementsAre(testing::StartsWith("Saving gamedata.dat has failed 10 times"),
+                                     testing::StartsWith("Saving the preferences has failed 10 times"),
+                                     testing::StartsWith("Saving gamedata.dat has failed 100 times"),
+                                     testing::StartsWith("Saving the preferences has failed 100 times")));
+
+    std::filesystem::remove(files);
+    save(151);
+    EXPECT_THAT(Logged("works again"), testing::ElementsAre("Saving gamedata.dat works again, after 150 failures.",
+                                                            "Saving the preferences works again, after 150 failures."));
+    data.Data() = {};
+    data.Load();
+    EXPECT_EQ(data.Get<int32_t>("round"), 151);
+    EXPECT_TRUE(std::filesystem::is_regular_file(files / "preferences.bin"));
 }
 
 // One that is let in past them costs a save nothing else: it is written as a peer reads it.

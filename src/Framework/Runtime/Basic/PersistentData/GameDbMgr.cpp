@@ -4,6 +4,7 @@
 
 #include "Framework/Runtime/Basic/PersistentData/AppFolders.h"
 #include "Log/Runtime/VLog.h"
+#include "core/RepeatedFailure.h"
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
 
@@ -130,19 +131,20 @@ void GameDbMgr::WriteLoop() {
 /// A backlog shares one wait for the disk. Should that fail, each command has its own try, so that only the bad are
 /// lost.
 void GameDbMgr::Write(const std::vector<GameDbOpCmd>& commands) {
+    static auto& writing = *new Core::RepeatedFailure("Writing the save database");  // By the writer alone.
     for (const GameDbOpCmd& command : commands) VLog::Log("FileMgr.SaveFile ", command.colName);
     try {
         _database->Transaction([&] {
             for (const GameDbOpCmd& command : commands) Execute(command);
         });
+        writing.Succeeded();
     } catch (...) {
         for (const GameDbOpCmd& command : commands) {
-            try {
-                Execute(command);
-            } catch (...) {
-                VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName, command.id,
-                                            command.colName, Core::CurrentFailure()));
-            }
+            writing.Guarded([&] { Execute(command); },
+                            [&](const std::exception& failure) {
+                                VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName,
+                                                            command.id, command.colName, failure));
+                            });
         }
     }
 }
