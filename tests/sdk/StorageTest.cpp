@@ -285,10 +285,12 @@ class NrbfTest : public HostTest {
 protected:
     static Core::Path Fixtures() { return SourceFolder() / "tests/sdk/gamedata"; }
 
+    /// Those that it reads; "refused-*.dat" it does not.
     static std::vector<std::string> Forms() {
         std::vector<std::string> forms;
         for (const auto& entry : std::filesystem::directory_iterator(Fixtures())) {
-            if (entry.path().extension() == ".dat") forms.push_back(entry.path().stem());
+            const std::string form = entry.path().stem();
+            if (entry.path().extension() == ".dat" && !form.starts_with("refused-")) forms.push_back(form);
         }
         std::ranges::sort(forms);
         return forms;
@@ -306,11 +308,13 @@ protected:
 // The files were written by Mono's binary formatter: tools/nrbf/make-fixtures writes them again.
 TEST_F(NrbfTest, ReadsWhatDotNetWrites) {
     const std::vector<std::string> forms = Forms();
-    EXPECT_EQ(forms.size(), 15U);
+    EXPECT_EQ(forms.size(), 18U);
     for (const std::string& form : forms) {
         SCOPED_TRACE(form);
         EXPECT_EQ(Listing(Read(Core::ReadFile(Fixtures() / (form + ".dat")))), Listed(form));
     }
+    EXPECT_THAT(Logged("follow the end"),
+                testing::ElementsAre(testing::HasSubstr(": 4 bytes"), testing::ContainsRegex(": [0-9]+ bytes")));
 }
 
 // What it reads of each of those files, it writes so that Mono reads the same. Those bytes are kept beside each file
@@ -414,6 +418,8 @@ TEST_F(NrbfTest, NamesWhatItDoesNotStore) {
         {"a method call", OneEntry("09" + I32(9), "15" + I32(9)), "holds a remote method call"},
         {"a long run of nulls", OneEntry("10" + I32(9) + I32(INT32_MAX) + "0E" + I32(INT32_MAX)), "far more values"},
         {"a doubling chain", OneEntry("09" + I32(20), doubling), "far more values"},
+        {"a Dictionary of .NET", Core::ReadFile(Fixtures() / "refused-dictionary.dat"),
+         "holds a System.Collections.Generic.Dictionary`2[[System.String"},
     };
     for (const auto& [form, stream, message] : cases) {
         SCOPED_TRACE(form);

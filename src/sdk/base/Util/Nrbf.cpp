@@ -302,7 +302,11 @@ public:
         m_in.Read<int32_t>();
         Require(m_in.Read<int32_t>() == 1 && m_in.Read<int32_t>() == 0, "its version is not 1.0");
         for (auto kind = NextRecord(); kind != Record::MessageEnd; kind = NextRecord()) ReadObject(kind, 0);
-        Require(m_in.AtEnd(), "bytes follow its end");
+        // As a .NET reader does, which reads one object of a file that holds more.
+        if (!m_in.AtEnd()) {
+            Core::Console::Warning(Core::Format(
+                "gamedata.dat: {0} bytes follow the end of its stream, and are not read.", m_in.Remaining()));
+        }
         return ResolveId(rootId, 0);
     }
 
@@ -568,6 +572,7 @@ private:
     }
 
     Value Make(Object& object, int depth) {
+        if (object.layout) RequireKnown(*object.layout);
         Value::List values;
         for (Cell& cell : object.cells) values.push_back(Resolve(cell, depth));
         if (!object.layout) return values;
@@ -601,12 +606,32 @@ private:
         return content && content.type->Kind() >= TypeKind::Int8 && content.type->Kind() <= TypeKind::UInt64;
     }
 
-    static Value MakeObject(const Layout& layout, Value::List& values) {
+    static const Core::Type* StorableType(const Layout& layout) {
         const Core::Type* type = Core::Module::FindTypeAnywhere(layout.name);
-        if (!type && layout.members == std::vector<std::string>{ValueMember} && IsInteger(values[0])) {
-            return Value(values[0].To<int64_t>());  // An enumerator that no module lists, as the writer writes one.
-        }
-        if (!type || type->FullName() != layout.name || !IsStorable(*type)) {
+        return type && type->FullName() == layout.name && IsStorable(*type) ? type : nullptr;
+    }
+
+    /// Before its members are made, so that the refusal names the class that the value is, and not one inside it.
+    static void RequireKnown(const Layout& layout) {
+        const bool mayBeEnumerator = layout.members == std::vector<std::string>{ValueMember};
+        if (layout.name == EntryClass || layout.name == MapClass || mayBeEnumerator || StorableType(layout)) return;
+        throw Core::SerializationError(
+            Core::Format("The stream holds a {0}, which no loaded module lists as a class to store.", layout.name));
+    }
+
+    /// An enumerator that no module lists, as the writer writes one: an `Int64`, or a `UInt64` beyond it.
+    static Value Enumerator(const Value& number) {
+        if (const auto* unsigned64 = number.Content().As<uint64_t>(); unsigned64 && *unsigned64 > INT64_MAX)
+            return Value(*unsigned64);
+        return Value(number.To<int64_t>());
+    }
+
+    static Value MakeObject(const Layout& layout, Value::List& values) {
+        const Core::Type* type = StorableType(layout);
+        const bool isUnlisted = !Core::Module::FindTypeAnywhere(layout.name);
+        if (isUnlisted && layout.members == std::vector<std::string>{ValueMember} && IsInteger(values[0]))
+            return Enumerator(values[0]);
+        if (!type) {
             throw Core::SerializationError(
                 Core::Format("The stream holds a {0}, which no loaded module lists as a class to store.", layout.name));
         }
