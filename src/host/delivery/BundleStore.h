@@ -37,7 +37,8 @@ struct OpenBundle {
 /// Removes the cached file, whole or partial.
 void Drop(const ResourceLocation& bundle);
 
-/// Removes every other file from the folder, unless it is being written.
-void KeepOnly(const Locations& bundles, const Core::Path& folder);
+/// Removes every other file from the folder, unless it is being written. Of `wholeOnly`, it keeps the cached files but
+/// not what a download left of them.
+void KeepOnly(const Locations& bundles, const Core::Path& folder, const Locations& wholeOnly = {});
 
 }  // namespace Host::BundleStore

@@ -209,9 +209,11 @@ CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& sour
         throw DeliveryError(Core::Format("Catalog {0} is no newer than catalog {1}, which was taken before.",
                                          offered.number, floor.number));
     }
-    // Room first, from what the catalog that it replaces left in the cache: a download that a full disk stopped may
-    // have taken all there was.
-    BundleStore::KeepOnly(offered.bundles, BundleCacheFolder(id));
+    // Room first, since a download that a full disk stopped may have taken all there was: the cache keeps what this
+    // catalog names, and of the one in force only the whole bundles, which stay in force should this one not be kept.
+    const auto inForce = std::ranges::find(m_entries, id, IdOf);
+    BundleStore::KeepOnly(offered.bundles, BundleCacheFolder(id),
+                          inForce == m_entries.end() ? Locations() : inForce->bundles);
     // The floor next: should the process end between the two, the same catalog is taken again.
     RaiseFloor(id, *source, {offered.number, offered.hash});
     const Core::Path path = KeptFile(id, *source);
