@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/text/Format.h"
+#include "core/text/Parse.h"
 #include "core/text/Text.h"
 
 namespace Core {
@@ -49,10 +50,10 @@ bool Names(const Path& name, int descriptor, Links links) {
     return found == 0 && fstat(descriptor, &held) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
-/// The descriptor of the temporary that a replacement of `target` writes, locked and empty, with its name and number.
-/// A name that holds a folder or a pipe is passed over.
-int Claim(const Path& target, Path& name, uint32_t& number) {
-    for (number = 1;;) {
+/// The descriptor of the temporary that a replacement of `target` writes, locked and empty, and its name. A name that
+/// holds a folder or a pipe is passed over.
+int Claim(const Path& target, Path& name) {
+    for (uint32_t number = 1;;) {
         name = TemporaryName(target, number);
         const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
         if (descriptor < 0) {
@@ -127,10 +128,13 @@ void SweepOnce(const Path& folder) {
     }
 }
 
-/// What kills left of replacements of the file above the number just used, up to the first that is missing: a cost
+/// What kills left of replacements of the file above the temporary just used, up to the first that is missing: a cost
 /// of one look-up when nothing was left, whatever the folder holds.
-void RemoveLeftovers(const Path& target, uint32_t used) {
-    for (uint32_t number = used + 1; RemoveIfLeft(TemporaryName(target, number)) != Found::Missing; ++number) {
+void RemoveLeftovers(const Path& target, const Path& used) {
+    const std::string name = used.filename().string();
+    const size_t start = TemporaryStem(name).value().size() + 1;
+    const auto last = ParseNumber<uint32_t>(std::string_view(name).substr(start, name.size() - start - 4)).value();
+    for (uint32_t number = last + 1; RemoveIfLeft(TemporaryName(target, number)) != Found::Missing; ++number) {
     }
     SweepOnce(target.has_parent_path() ? target.parent_path() : ".");
 }
@@ -190,7 +194,7 @@ void File::Sync() {
 
 FileReplacement::FileReplacement(Path target)
     : m_target(std::move(target)), m_file([this] {
-          const int descriptor = Claim(m_target, m_temporary, m_number);
+          const int descriptor = Claim(m_target, m_temporary);
           return File(m_temporary, descriptor);
       }()) {}
 
@@ -202,8 +206,7 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::Commit() {
     m_file.Sync();
     RenameFile(m_temporary, m_target);
-    m_temporary.clear();
-    RemoveLeftovers(m_target, m_number);
+    RemoveLeftovers(m_target, std::exchange(m_temporary, {}));
 }
 
 std::optional<Bytes> TryReadFile(const Path& path, uint64_t limit) {

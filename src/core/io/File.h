@@ -65,7 +65,6 @@ public:
 private:
     Path m_target;
     Path m_temporary;  ///< Empty once committed.
-    uint32_t m_number = 0;
     File m_file;
 };
 

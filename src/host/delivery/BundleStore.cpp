@@ -223,6 +223,8 @@ void Drop(const ResourceLocation& bundle) {
     if (!TheStore().transfers.contains(bundle.cacheFile)) std::filesystem::remove(PartFile(bundle));
 }
 
+void KeepOnly(const Locations& bundles, const Core::Path& folder) { KeepOnly(bundles, folder, {}); }
+
 void KeepOnly(const Locations& bundles, const Core::Path& folder, const Locations& wholeOnly) {
     std::set<Core::Path> named;
     for (const Location& bundle : bundles) named.insert(bundle->cacheFile);

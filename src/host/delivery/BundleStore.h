@@ -37,8 +37,10 @@ struct OpenBundle {
 /// Removes the cached file, whole or partial.
 void Drop(const ResourceLocation& bundle);
 
-/// Removes every other file from the folder, unless it is being written. Of `wholeOnly`, it keeps the cached files but
-/// not what a download left of them.
-void KeepOnly(const Locations& bundles, const Core::Path& folder, const Locations& wholeOnly = {});
+/// Removes every other file from the folder, unless it is being written.
+void KeepOnly(const Locations& bundles, const Core::Path& folder);
+
+/// The same, keeping also the cached files of `wholeOnly`, but not what a download left of them.
+void KeepOnly(const Locations& bundles, const Core::Path& folder, const Locations& wholeOnly);
 
 }  // namespace Host::BundleStore

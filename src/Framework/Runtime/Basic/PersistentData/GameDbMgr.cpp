@@ -133,19 +133,18 @@ void GameDbMgr::WriteLoop() {
 void GameDbMgr::Write(const std::vector<GameDbOpCmd>& commands) {
     static auto& writing = *new Core::RepeatedFailure("Writing the save database");  // By the writer alone.
     for (const GameDbOpCmd& command : commands) VLog::Log("FileMgr.SaveFile ", command.colName);
-    try {
+    const auto together = [&] {
         _database->Transaction([&] {
             for (const GameDbOpCmd& command : commands) Execute(command);
         });
-        writing.Succeeded();
-    } catch (...) {
-        for (const GameDbOpCmd& command : commands) {
-            writing.Guarded([&] { Execute(command); },
-                            [&](const std::exception& failure) {
-                                VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName,
-                                                            command.id, command.colName, failure));
-                            });
-        }
+    };
+    if (Core::Guarded(together, [](const std::exception&) {})) return writing.Succeeded();  // Else each alone:
+    for (const GameDbOpCmd& command : commands) {
+        writing.Guarded([&] { Execute(command); },
+                        [&](const std::exception& failure) {
+                            VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName, command.id,
+                                                        command.colName, failure));
+                        });
     }
 }
 
