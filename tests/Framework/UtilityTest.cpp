@@ -57,7 +57,7 @@ TEST_F(UtilityTest, FailuresCarryTheirPrefixAndLoseNothing) {
 
     // The next replacement of "to" is written to the device that is always full.
     File::WriteAllText(to, "old");
-    fs::create_symlink("/dev/full", folder / "to.2.tmp");
+    fs::create_symlink("/dev/full", folder / "to.1.tmp");
     EXPECT_THAT(FailureOf([&] { File::WriteAllText(to, "new"); }),
                 testing::AllOf(StartsWith("FileManager.WriteAllText(string path, string info) ------>Could"),
                                testing::HasSubstr("Disk full")));

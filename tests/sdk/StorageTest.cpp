@@ -3,6 +3,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "core/text/Unicode.h"
+#include "host/system/Application.h"
 #include "host/system/Preferences.h"
 #include "host/system/Settings.h"
 #include "sdk/base/Util/EncryptedPrefs.h"
@@ -284,10 +285,12 @@ class NrbfTest : public HostTest {
 protected:
     static Core::Path Fixtures() { return SourceFolder() / "tests/sdk/gamedata"; }
 
+    /// Those that it reads; "refused-*.dat" it does not.
     static std::vector<std::string> Forms() {
         std::vector<std::string> forms;
         for (const auto& entry : std::filesystem::directory_iterator(Fixtures())) {
-            if (entry.path().extension() == ".dat") forms.push_back(entry.path().stem());
+            const std::string form = entry.path().stem();
+            if (entry.path().extension() == ".dat" && !form.starts_with("refused-")) forms.push_back(form);
         }
         std::ranges::sort(forms);
         return forms;
@@ -305,11 +308,13 @@ protected:
 // The files were written by Mono's binary formatter: tools/nrbf/make-fixtures writes them again.
 TEST_F(NrbfTest, ReadsWhatDotNetWrites) {
     const std::vector<std::string> forms = Forms();
-    EXPECT_EQ(forms.size(), 15U);
+    EXPECT_EQ(forms.size(), 18U);
     for (const std::string& form : forms) {
         SCOPED_TRACE(form);
         EXPECT_EQ(Listing(Read(Core::ReadFile(Fixtures() / (form + ".dat")))), Listed(form));
     }
+    EXPECT_THAT(Logged("follow the end"),
+                testing::ElementsAre(testing::HasSubstr(": 4 bytes"), testing::ContainsRegex(": [0-9]+ bytes")));
 }
 
 // What it reads of each of those files, it writes so that Mono reads the same. Those bytes are kept beside each file
@@ -413,6 +418,8 @@ TEST_F(NrbfTest, NamesWhatItDoesNotStore) {
         {"a method call", OneEntry("09" + I32(9), "15" + I32(9)), "holds a remote method call"},
         {"a long run of nulls", OneEntry("10" + I32(9) + I32(INT32_MAX) + "0E" + I32(INT32_MAX)), "far more values"},
         {"a doubling chain", OneEntry("09" + I32(20), doubling), "far more values"},
+        {"a Dictionary of .NET", Core::ReadFile(Fixtures() / "refused-dictionary.dat"),
+         "holds a System.Collections.Generic.Dictionary`2[[System.String"},
     };
     for (const auto& [form, stream, message] : cases) {
         SCOPED_TRACE(form);
@@ -422,18 +429,70 @@ TEST_F(NrbfTest, NamesWhatItDoesNotStore) {
     }
 }
 
-// A peer refuses a whole file for one ill-formed text, so no such value is stored.
+// A peer refuses a whole file for one ill-formed text, so no such value is stored, through either `Set`.
 TEST_F(LocalDataTest, RefusesATextThatAPeerCouldNotRead) {
     data.Set("kept", std::string("金"));
     data.Set("half", u'\xD800');
     data.Set("cut", std::string("a\xE9"));
     data.Set("list", Value::List{"ok", "\xFF"});
-    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(3));
-    EXPECT_THAT(Logged("not well-formed UTF-8"), testing::SizeIs(2));
+    data.Data().Set("record", std::string("\xFF"));
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(4));
+    EXPECT_THAT(Logged("not well-formed UTF-8"), testing::SizeIs(3));
     EXPECT_THAT(Logged("half of a UTF-16 pair"), testing::SizeIs(1));
     data.Load();
     EXPECT_THAT(data.Data().data.Keys(), testing::ElementsAre("kept"));
     EXPECT_EQ(data.Get<std::string>("kept"), "金");
+}
+
+// A store that cannot be written says so once and then now and then, and its folder is made again once it has gone.
+TEST_F(LocalDataTest, AWriteThatKeepsFailingIsLoggedOnceAndAFolderThatWentIsMadeAgain) {
+    const Core::Path files = Host::Application::PersistentDataPath();
+    std::filesystem::remove_all(files);
+    folder.Write(files, "where the folder was");
+    AllowError("Not a directory");
+    const auto save = [&](int round) {
+        data.Set("round", round);
+        Host::Preferences::SetInt("round", round);
+        Host::Preferences::Save();
+    };
+    for (int round = 1; round <= 150; ++round) save(round);
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::SizeIs(1));
+    EXPECT_THAT(Logged(Core::LogKind::Exception), testing::SizeIs(1));  // The preferences'.
+    EXPECT_THAT(Logged("times in a row"),
+                testing::ElementsAre(testing::StartsWith("Saving gamedata.dat has failed 10 times"),
+                                     testing::StartsWith("Saving the preferences has failed 10 times"),
+                                     testing::StartsWith("Saving gamedata.dat has failed 100 times"),
+                                     testing::StartsWith("Saving the preferences has failed 100 times")));
+
+    std::filesystem::remove(files);
+    save(151);
+    EXPECT_THAT(Logged("works again"), testing::ElementsAre("Saving gamedata.dat works again, after 150 failures.",
+                                                            "Saving the preferences works again, after 150 failures."));
+    data.Data() = {};
+    data.Load();
+    EXPECT_EQ(data.Get<int32_t>("round"), 151);
+    EXPECT_TRUE(std::filesystem::is_regular_file(files / "preferences.bin"));
+}
+
+// One that is let in past them costs a save nothing else: it is written as a peer reads it.
+TEST_F(LocalDataTest, ASaveWritesAnIllFormedTextAsAPeerReadsItAndKeepsTheRest) {
+    data.Set("kept", 1);
+    data.Data().data.Set("cut", Value(std::string("a\xE9")));
+    data.Data().data.Set("hero", Value::Box(Hero{.name = "\xFF"}));
+    data.Data().data.Set("half", Value(u'\xD800'));
+    data.Set("later", 2);
+    EXPECT_THAT(Logged("### SaveHistory fail!"), testing::IsEmpty());
+    EXPECT_THAT(Logged("U+FFFD"),
+                testing::ElementsAre(testing::HasSubstr("under \"cut\""), testing::HasSubstr("under \"hero/name\""),
+                                     testing::HasSubstr("half of a UTF-16 pair. It is written with U+FFFD")));
+
+    data.Data() = {};
+    data.Load();
+    EXPECT_THAT(data.Data().data.Keys(), testing::ElementsAre("kept", "cut", "hero", "half", "later"));
+    EXPECT_EQ(data.Get<std::string>("cut"), "a\uFFFD");
+    EXPECT_EQ(data.Get<Hero>("hero").name, "\uFFFD");
+    EXPECT_EQ(data.Get<char16_t>("half"), u'\uFFFD');
+    EXPECT_EQ(data.Get<int32_t>("later"), 2);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "support/NetworkTest.h"
 #include "support/Program.h"
 #include "support/ScreenTest.h"
+#include "support/SmallDisk.h"
 
 namespace Framework {
 namespace {
@@ -372,6 +373,18 @@ TEST_F(BootTest, AKeptFileThatCannotBeReadCountsAsNone) {
         for (const Core::Path& path : kept)
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
     }
+
+    // A file where their folder belongs, or where the folder of all catalogs does.
+    const Core::Path series = kept.front().parent_path();
+    for (const Core::Path& folder : {series, series.parent_path()}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove_all(folder);
+        Core::ReplaceFile(folder, Core::AsBytes(std::string_view("in the way")));
+        GameLauncher::Builder->OnRestart();
+        PlayUntilStarted(++start);
+        for (const Core::Path& path : kept)
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
 }
 
 TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom) {
@@ -399,6 +412,41 @@ TEST_F(BootTest, ACatalogThatFindsTheDiskFullIsTriedAgainOnWifiUntilThereIsRoom)
     for (const Core::Path& path : full) std::filesystem::remove(path);
     PlayUntilStarted(2);
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
+}
+
+// An update that a nearly full disk stopped half way, and that a later publication withdraws, leaves room for that one.
+TEST_F(BootTest, APartialDownloadThatFilledTheDiskMakesRoomForTheCatalogThatWithdrawsIt) {
+    const Core::Path data = Host::Application::PersistentDataPath().parent_path();
+    const SmallDisk disk(data, 64 << 20);
+    if (!disk.Failure().empty()) GTEST_SKIP() << "No tmpfs could be mounted: " << disk.Failure();
+    for (const char* below : {"files", "cache"}) std::filesystem::create_directories(data / below);
+    Boot();
+    PlayUntilStarted();
+    disk.Resize(disk.Used() + (2 << 20));
+
+    PublishLarge(4 << 20);
+    Set("net.reachability", "carrier");
+    for (const char* part : {"Disk full", "GameDbMgr cannot write"}) AllowError(part);
+    GameLauncher::Builder->OnRestart();
+    EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
+    const auto parts = [&] {
+        std::vector<uint64_t> sizes;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(Host::BundleCacheFolder())) {
+            if (file.path().extension() == ".part") sizes.push_back(file.file_size());
+        }
+        return sizes;
+    };
+    ASSERT_THAT(parts(), ElementsAre(testing::Gt(1 << 20)));
+
+    content.Remove("large/file.bin");
+    Publish(2);
+    for (int start = 2; start <= 3; ++start) {
+        GameLauncher::Builder->OnRestart();
+        PlayUntilStarted(start);
+    }
+    EXPECT_THAT(parts(), IsEmpty());
+    EXPECT_THAT(Logged("edition"),
+                ElementsAre("game: edition 1, start 1", "game: edition 2, start 2", "game: edition 2, start 3"));
 }
 
 TEST_F(BootTest, ADamagedBundleThatCannotBeFetchedAgainEndsAsAFailedDownload) {

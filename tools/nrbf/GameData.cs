@@ -2,7 +2,8 @@
 // writer can be held against a real peer. Each file comes with its listing: a line for each key, in a form that
 // tests/sdk/StorageTest.cpp draws too.
 //
-//   Velko.exe write FOLDER   writes FOLDER/NAME.dat and FOLDER/NAME.txt for each of the forms below
+//   Velko.exe write FOLDER   writes FOLDER/NAME.dat and FOLDER/NAME.txt for each of the forms below, and
+//                            FOLDER/refused-NAME.dat for each that the project refuses
 //   Velko.exe read FILE...   prints the listing of each file, after a line "# FILE"
 //
 // The classes mirror the project's map and its entries, and the records and the enumeration of that test.
@@ -27,6 +28,9 @@ namespace Velko.Base {
 
 [Serializable] public enum Rank { Low, High }
 
+// The project lists no such enumeration.
+[Serializable] public enum Huge : ulong { Most = ulong.MaxValue }
+
 // Declared types, as a .NET program would write them; the project declares every member as an object.
 [Serializable]
 public class Hero {
@@ -50,9 +54,18 @@ static class GameData {
         if (args.Length == 2 && args[0] == "write") {
             foreach (var form in Forms()) {
                 var root = new Velko.Base.GameLocalData { data = ToMap(form.Value) };
-                using (var file = File.Create(Path.Combine(args[1], form.Key + ".dat")))
+                using (var file = File.Create(Path.Combine(args[1], form.Key + ".dat"))) {
                     new BinaryFormatter().Serialize(file, root);
+                    // What follows the stream, which a reader of one object never reads.
+                    if (form.Key == "stray-bytes") file.Write(new byte[] { 1, 2, 3, 4 }, 0, 4);
+                    if (form.Key == "two-streams") new BinaryFormatter().Serialize(file, new Velko.Base.GameLocalData());
+                }
                 File.WriteAllText(Path.Combine(args[1], form.Key + ".txt"), Listing(root));
+            }
+            foreach (var form in Refused()) {
+                var root = new Velko.Base.GameLocalData { data = ToMap(form.Value) };
+                using (var file = File.Create(Path.Combine(args[1], "refused-" + form.Key + ".dat")))
+                    new BinaryFormatter().Serialize(file, root);
             }
             return 0;
         }
@@ -111,6 +124,16 @@ static class GameData {
             ["enums"] = Pairs("rank", Rank.High, "ranks", new object[] { Rank.Low, Rank.High }),
             ["null-enum"] = Pairs("pet", new Pet { name = "Rex" }),
             ["nested"] = Pairs("map", ToMap(Pairs("inner", ToMap(Pairs("deep", new object[] { new object[] { 1 } }))))),
+            ["unlisted-enum"] = Pairs("huge", Huge.Most, "small", (Huge)3),
+            ["stray-bytes"] = Pairs("kept", 1),
+            ["two-streams"] = Pairs("first", "of two"),
+        };
+    }
+
+    // Classes of .NET that the project stores none of.
+    static Dictionary<string, List<KeyValuePair<string, object>>> Refused() {
+        return new Dictionary<string, List<KeyValuePair<string, object>>> {
+            ["dictionary"] = Pairs("dictionary", new Dictionary<string, object> { ["a"] = 1 }),
         };
     }
 
@@ -153,6 +176,8 @@ static class GameData {
         var array = value as Array;
         if (array != null) return "[" + string.Join(", ", array.Cast<object>().Select(Draw)) + "]";
         Type type = value.GetType();
+        // One that the project does not list comes back as its number.
+        if (type == typeof(Huge)) return (Convert.ToUInt64(value) > long.MaxValue ? "UInt64 " : "Int64 ") + Convert.ToUInt64(value);
         if (type.IsEnum) return type.FullName + " " + Convert.ToInt64(value);
         if (type.IsPrimitive) return type.Name + " " + Convert.ToString(value, CultureInfo.InvariantCulture);
         var members = type.GetFields(BindingFlags.Public | BindingFlags.Instance).Select(f => f.Name + ": " + Draw(f.GetValue(value)));

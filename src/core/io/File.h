@@ -42,13 +42,18 @@ public:
     [[nodiscard]] std::optional<uint64_t> RegularSize() const;
 
 private:
+    friend class FileReplacement;
+    File(Path path, int descriptor);
+
     Path m_path;
     int m_descriptor;
 };
 
 /// New content for a file, which takes its place whole or not at all, also when the process is killed. It is written
-/// beside the target as "NAME.N.tmp", and removed unless committed; a commit also removes what a kill left of earlier
-/// ones.
+/// beside the target as "NAME.N.tmp", which it holds under a lock while it lives, and removed unless committed. Other
+/// replacements of the same file, in this process or in another, meanwhile write under other numbers. A commit also
+/// removes what kills left of earlier ones and no writer holds: those above its number at once, at a cost that does not
+/// grow with the folder, and the rest of the folder's once in the process.
 class FileReplacement {
 public:
     explicit FileReplacement(Path target);
@@ -59,7 +64,7 @@ public:
 
 private:
     Path m_target;
-    Path m_temporary;
+    Path m_temporary;  ///< Empty once committed.
     File m_file;
 };
 

@@ -223,13 +223,19 @@ void Drop(const ResourceLocation& bundle) {
     if (!TheStore().transfers.contains(bundle.cacheFile)) std::filesystem::remove(PartFile(bundle));
 }
 
-void KeepOnly(const Locations& bundles, const Core::Path& folder) {
+void KeepOnly(const Locations& bundles, const Core::Path& folder) { KeepOnly(bundles, folder, {}); }
+
+void KeepOnly(const Locations& bundles, const Core::Path& folder, const Locations& wholeOnly) {
     std::set<Core::Path> named;
     for (const Location& bundle : bundles) named.insert(bundle->cacheFile);
+    std::set<Core::Path> namedWhole = named;
+    for (const Location& bundle : wholeOnly) namedWhole.insert(bundle->cacheFile);
     std::error_code ignored;  // What cannot be removed now is tried again after the next download.
     for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
         const Core::Path whole = folder / file.path().stem();
-        if (!named.contains(whole) && !TheStore().transfers.contains(whole)) std::filesystem::remove(file, ignored);
+        const bool isPart = file.path().extension() == ".part";
+        const bool kept = (isPart ? named : namedWhole).contains(whole) || TheStore().transfers.contains(whole);
+        if (!kept) std::filesystem::remove(file, ignored);
     }
 }
 

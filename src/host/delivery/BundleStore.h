@@ -40,4 +40,7 @@ void Drop(const ResourceLocation& bundle);
 /// Removes every other file from the folder, unless it is being written.
 void KeepOnly(const Locations& bundles, const Core::Path& folder);
 
+/// The same, keeping also the cached files of `wholeOnly`, but not what a download left of them.
+void KeepOnly(const Locations& bundles, const Core::Path& folder, const Locations& wholeOnly);
+
 }  // namespace Host::BundleStore

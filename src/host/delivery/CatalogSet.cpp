@@ -6,6 +6,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Text.h"
 #include "host/assets/Resources.h"
+#include "host/delivery/BundleStore.h"
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
 
@@ -101,11 +102,23 @@ void Raise(Floor& floor, const std::optional<Floor>& other) {
 
 void Raise(Floor& floor, const Floor& other) { Raise(floor, std::optional(other)); }
 
-/// Whatever stands in the way of a kept file, a folder among them, counts as none.
+/// Whatever stands in the way of a kept file, a folder among them, counts as none, and so does what stands where its
+/// folder, or the folder of all catalogs, belongs. A failure is an `IoError`.
 void KeepFile(const Core::Path& path, Core::ByteView bytes) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored)))
-        std::filesystem::remove_all(path);
+    for (const Core::Path& folder : {CatalogsFolder(), path.parent_path()}) {
+        std::error_code failure;
+        const auto status = std::filesystem::symlink_status(folder, failure);
+        failure.clear();  // Set where it is missing too.
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            std::filesystem::remove(folder, failure);
+        if (!failure) std::filesystem::create_directories(folder, failure);
+        if (failure) Core::ThrowFileError("make the folder", folder, failure);
+    }
+    std::error_code failure;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, failure))) {
+        std::filesystem::remove_all(path, failure);
+        if (failure) Core::ThrowFileError("replace", path, failure);
+    }
     Core::ReplaceFile(path, bytes);
 }
 
@@ -196,11 +209,16 @@ CatalogSet::Entry CatalogSet::Accept(const std::string& id, const Location& sour
         throw DeliveryError(Core::Format("Catalog {0} is no newer than catalog {1}, which was taken before.",
                                          offered.number, floor.number));
     }
-    // The floor first: should the process end between the two, the same catalog is taken again.
+    // Room first, since a download that a full disk stopped may have taken all there was: the cache keeps what this
+    // catalog names, and of the one in force only the whole bundles, which stay in force should this one not be kept.
+    const auto inForce = std::ranges::find(m_entries, id, IdOf);
+    BundleStore::KeepOnly(offered.bundles, BundleCacheFolder(id),
+                          inForce == m_entries.end() ? Locations() : inForce->bundles);
+    // The floor next: should the process end between the two, the same catalog is taken again.
     RaiseFloor(id, *source, {offered.number, offered.hash});
     const Core::Path path = KeptFile(id, *source);
-    std::filesystem::create_directories(path.parent_path());
-    KeepFile(path, file);
+    if (ReadKeptFile(path, [](const Core::Bytes& kept) { return kept; }) != Core::Bytes(file.begin(), file.end()))
+        KeepFile(path, file);
     Add(offered);
     return offered;
 }
@@ -285,7 +303,6 @@ void CatalogSet::RaiseFloor(const std::string& id, const ResourceLocation& sourc
     Raise(m_floors[name], floor);
     const Core::Path path = FloorPath(name);
     if (const auto held = ReadFloor(path); held && held->number >= floor.number) return;
-    std::filesystem::create_directories(path.parent_path());
     KeepFile(path, Core::AsBytes(Core::Json::Serialize(floor)));
 }
 

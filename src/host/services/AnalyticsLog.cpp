@@ -1,6 +1,7 @@
 #include "host/services/AnalyticsLog.h"
 
 #include "core/DateTime.h"
+#include "core/RepeatedFailure.h"
 #include "core/reflection/Json.h"
 #include "host/loop/Time.h"
 #include "host/system/Application.h"
@@ -51,8 +52,9 @@ IAnalytics::Properties AnalyticsLog::WithCommon(const std::string& eventName, co
 }
 
 void AnalyticsLog::Append(std::string_view type, const std::string& eventName, const Properties& properties) const {
-    // Like the SDK that it stands for, it never fails its caller.
-    Core::Guarded([&] {
+    // Like the SDK that it stands for, it never fails its caller. There is one file, so one count of its failures.
+    static auto& appending = *new Core::RepeatedFailure("Writing analytics.jsonl");
+    appending.Guarded([&] {
         const Properties line{{"type", type},
                               {"event", eventName},
                               {"time", Core::DateTime::UtcNow().ToString()},

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/DateTime.h"
+#include "core/RepeatedFailure.h"
 #include "core/reflection/Json.h"
 #include "host/system/Application.h"
 #include "host/system/SystemInfo.h"
@@ -41,7 +42,8 @@ void AttributionLog::ReportDuration(int64_t duration, const Parameters& paramete
 }
 
 void AttributionLog::Record(std::string_view call, const Core::Value::List& arguments, const Parameters& parameters) {
-    Core::Guarded([&] {
+    static auto& recording = *new Core::RepeatedFailure("Writing attribution.jsonl");  // There is one file.
+    recording.Guarded([&] {
         const Core::Value::Map line{{"call", call},
                                     {"time", Core::DateTime::UtcNow().ToString()},
                                     {"arguments", arguments},

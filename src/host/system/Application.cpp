@@ -50,6 +50,14 @@ void MakeWritable(const Core::Path& folder) {
     }
 }
 
+/// A folder that has gone while the app runs, as when the player clears its data, is made again: else every write
+/// below it would fail until the next start. Whatever stands in its way stays, and the writes fail.
+Core::Path MadeAgain(Core::Path folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
 }  // namespace
 
 std::string Application::Identifier() { return Settings::GetDeclared<std::string>("app.identifier"); }
@@ -64,8 +72,8 @@ NetworkReachability Application::InternetReachability() {
     throw SettingError("The setting \"net.reachability\" must be none, carrier or lan.");
 }
 
-Core::Path Application::PersistentDataPath() { return InDataFolder("files"); }
-Core::Path Application::TemporaryCachePath() { return InDataFolder("cache"); }
+Core::Path Application::PersistentDataPath() { return MadeAgain(InDataFolder("files")); }
+Core::Path Application::TemporaryCachePath() { return MadeAgain(InDataFolder("cache")); }
 std::vector<Core::Path> Application::ResourceFolders() { return TheState().resourceFolders; }
 Core::Path Application::DataPath() { return ResourceFolders().empty() ? Core::Path() : ResourceFolders().front(); }
 

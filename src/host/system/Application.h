@@ -28,7 +28,8 @@ public:
     /// The setting "net.reachability": "none", "carrier" or, by default, "lan".
     [[nodiscard]] static NetworkReachability InternetReachability();
 
-    /// For what must be kept, and for what can be fetched again. Both exist while an engine runs.
+    /// For what must be kept, and for what can be fetched again. Both exist while an engine runs: one that has gone is
+    /// made again.
     [[nodiscard]] static Core::Path PersistentDataPath();
     [[nodiscard]] static Core::Path TemporaryCachePath();
 

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/OrderedMap.h"
+#include "core/RepeatedFailure.h"
 #include "core/crypto/Digest.h"
 #include "core/io/Binary.h"
 #include "core/text/Format.h"
@@ -70,6 +71,7 @@ struct State {
 
     Entries entries = ReadEntries();
     bool changed = false;
+    Core::RepeatedFailure saving{"Saving the preferences"};
 };
 
 State& TheState() {
@@ -109,7 +111,8 @@ void DeleteAll() {
 
 void Save() {
     State& state = TheState();
-    if (state.changed) state.changed = !Core::Guarded([&] { Core::ReplaceFile(FilePath(), Encode(state.entries)); });
+    if (state.changed)
+        state.changed = !state.saving.Guarded([&] { Core::ReplaceFile(FilePath(), Encode(state.entries)); });
 }
 
 }  // namespace Host::Preferences

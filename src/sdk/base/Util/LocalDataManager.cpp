@@ -1,5 +1,6 @@
 #include "sdk/base/Util/LocalDataManager.h"
 
+#include "core/RepeatedFailure.h"
 #include "host/system/Application.h"
 #include "sdk/base/Util/Nrbf.h"
 
@@ -10,12 +11,14 @@ namespace {
 
 constexpr std::string_view SaveFailed = "### SaveHistory fail!";
 
+void Report(std::string_view failureLine, const std::exception& failure) {
+    Core::Console::Log(failureLine);
+    Core::Console::Warning(Core::Describe(failure));
+}
+
 /// When `step` throws, logs the line and then the reason, and answers false.
 bool Attempt(std::string_view failureLine, const Core::Action& step) {
-    return Core::Guarded(step, [&](const std::exception& failure) {
-        Core::Console::Log(failureLine);
-        Core::Console::Warning(Core::Describe(failure));
-    });
+    return Core::Guarded(step, [&](const std::exception& failure) { Report(failureLine, failure); });
 }
 
 }  // namespace
@@ -28,6 +31,11 @@ void GameLocalData::RequireLooseFormOf(const Core::Type& wanted, const Core::Val
     if ((kind == List && stored.Is<Core::Value::List>()) || (kind == Map && stored.Is<Core::Value::Map>())) return;
     if (kind == Enum && !wanted.GetModule() && stored.Is<int64_t>()) return;
     throw Core::InvalidCastError(Core::Format("The stored value is no {0}.", wanted));
+}
+
+bool GameLocalData::Admits(const std::string& key, const Core::Value& value) {
+    const GameLocalData alone{.data = {{key, value}}};
+    return Attempt(SaveFailed, [&] { static_cast<void>(Nrbf::Read(Nrbf::Write(Core::Slot::Of(alone)))); });
 }
 
 Core::Path LocalDataManager::SavePath() { return Host::Application::PersistentDataPath() / "gamedata.dat"; }
@@ -44,12 +52,15 @@ void LocalDataManager::Load() {
 }
 
 void LocalDataManager::Save() {
-    Attempt(SaveFailed, [this] {
-        const Core::Bytes stream = Nrbf::Write(Core::Slot::Of(_data));
-        if (m_fileIsUnreadable && FileExists()) Core::SetAside(SavePath());
-        m_fileIsUnreadable = false;
-        Core::ReplaceFile(SavePath(), stream);
-    });
+    static auto& saving = *new Core::RepeatedFailure("Saving gamedata.dat");  // There is one file.
+    saving.Guarded(
+        [this] {
+            const Core::Bytes stream = Nrbf::Write(Core::Slot::Of(_data), Nrbf::IllFormedText::IsReplaced);
+            if (m_fileIsUnreadable && FileExists()) Core::SetAside(SavePath());
+            m_fileIsUnreadable = false;
+            Core::ReplaceFile(SavePath(), stream);
+        },
+        [](const std::exception& failure) { Report(SaveFailed, failure); });
 }
 
 void LocalDataManager::OnCreate() {
@@ -58,8 +69,7 @@ void LocalDataManager::OnCreate() {
 }
 
 void LocalDataManager::SetValue(std::string key, Core::Value value) {
-    const GameLocalData alone{.data = {{key, value}}};
-    if (!Attempt(SaveFailed, [&] { static_cast<void>(Nrbf::Read(Nrbf::Write(Core::Slot::Of(alone)))); })) return;
+    if (!GameLocalData::Admits(key, value)) return;
     _data.data.Set(std::move(key), std::move(value));
     Save();
 }

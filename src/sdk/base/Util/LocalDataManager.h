@@ -23,10 +23,16 @@ struct GameLocalData {
         return stored->To<V>();
     }
 
+    /// Refuses a value that `Admits` refuses.
     template <class V>
     void Set(std::string key, V value) {
-        data.Set(std::move(key), Core::Value::Box(std::move(value)));
+        Core::Value boxed = Core::Value::Box(std::move(value));
+        if (Admits(key, boxed)) data.Set(std::move(key), std::move(boxed));
     }
+
+    /// Whether the value can be stored under the key and read back. One that cannot, which no peer could read, is
+    /// logged with "### SaveHistory fail!" and the reason.
+    [[nodiscard]] static bool Admits(const std::string& key, const Core::Value& value);
 
     Core::Value::Map data;
 
@@ -46,7 +52,8 @@ public:
     /// Without a readable file, the record stays as it is.
     void Load();
 
-    /// Replaces the file whole or not at all. One that could not be loaded is first set aside.
+    /// Replaces the file whole or not at all. One that could not be loaded is first set aside. A text that has no
+    /// well-formed UTF-8, which only a change of `Data().data` itself lets in, is written with U+FFFD, and logged.
     void Save();
 
     [[nodiscard]] GameLocalData& Data() { return _data; }
@@ -57,7 +64,7 @@ public:
         return _data.Get<V>(key, std::move(defaultValue));
     }
 
-    /// Stores the value and saves. One that cannot be saved is not stored, since it would spoil every later save.
+    /// Stores the value and saves. One that `GameLocalData::Admits` refuses is not stored.
     template <class V>
     void Set(std::string key, V value) {
         SetValue(std::move(key), Core::Value::Box(std::move(value)));

@@ -4,10 +4,12 @@
 #include <deque>
 #include <map>
 
+#include "core/Console.h"
 #include "core/DateTime.h"
 #include "core/io/Binary.h"
 #include "core/reflection/Mapper.h"
 #include "core/text/Parse.h"
+#include "core/text/Text.h"
 #include "core/text/Unicode.h"
 
 namespace Velko::Base::Nrbf {
@@ -91,6 +93,8 @@ bool IsStorable(const Core::Type& type) { return type.GetModule() && type.CanCre
 /// Gives each class and array a record of its own at the top of the stream, a parent before its children.
 class Writer {
 public:
+    explicit Writer(IllFormedText illFormed) : m_illFormed(illFormed) {}
+
     Core::Bytes Stream(Slot root) {
         WriteObject(root, 0);
         BinaryWriter stream;
@@ -142,21 +146,29 @@ private:
         out.Write<int32_t>(id);
     }
 
-    /// Every peer refuses a whole stream for one text that is not UTF-8, and a lone surrogate has no UTF-8 at all.
+    /// Throws, or logs where it is when it is to be replaced.
+    void IllFormed(std::string_view what) {
+        if (m_illFormed == IllFormedText::Fails) throw Core::SerializationError(std::string(what));
+        Core::Console::Warning(Core::Format("gamedata.dat: {0} It is written with U+FFFD in its place, under \"{1}\".",
+                                            what, Core::Join(m_at, "/")));
+    }
+
+    /// A lone surrogate has no UTF-8 at all.
     template <class T>
     void WriteScalar(BinaryWriter& out, const T& scalar) {
         if constexpr (std::is_same_v<T, std::string>) {
-            if (Core::ToValidUtf8(scalar) != scalar) throw Core::SerializationError("A text is not well-formed UTF-8.");
+            std::string mended = Core::ToValidUtf8(scalar);
+            if (mended != scalar) IllFormed("A text is not well-formed UTF-8.");
             out.Write<Record>(Record::BinaryObjectString);
             out.Write<int32_t>(m_nextId++);
-            out.WriteString(scalar);
+            out.WriteString(mended);
         } else {
             out.Write<Record>(Record::MemberPrimitiveTyped);
             out.Write<Primitive>(PrimitiveOfKind[static_cast<size_t>(Core::TypeOf<T>().Kind())]);
             if constexpr (std::is_same_v<T, char16_t>) {
-                if ((scalar & 0xF800) == 0xD800)
-                    throw Core::SerializationError("A character is half of a UTF-16 pair.");
-                out.WriteBytes(Core::AsBytes(Core::ToUtf8({&scalar, 1})));
+                const bool isHalf = (scalar & 0xF800) == 0xD800;
+                if (isHalf) IllFormed("A character is half of a UTF-16 pair.");
+                out.WriteBytes(Core::AsBytes(Core::ToUtf8({isHalf ? &Replacement : &scalar, 1})));
             } else {
                 out.Write<T>(scalar);
             }
@@ -213,8 +225,11 @@ private:
         for (const auto& [key, value] : entries) {
             const Opened entry = OpenClass(EntryClass, {"key", "value"});
             Refer(array.out, entry.id);
-            WriteScalar(entry.out, Value::CopyOf(key).ToString());
+            const std::string text = Value::CopyOf(key).ToString();
+            WriteScalar(entry.out, text);
+            m_at.push_back(Core::ToValidUtf8(text));
             WriteValue(entry.out, value, depth);
+            m_at.pop_back();
         }
         return object.id;
     }
@@ -238,12 +253,19 @@ private:
             names.push_back(member.Name());
         }
         const Opened record = OpenClass(type.FullName(), names);
+        const bool isRoot = depth == 1;
         for (const Core::Member* member : members) {
+            if (!isRoot) m_at.push_back(member->Name());
             WriteValue(record.out, member->IsField() ? member->In(object) : member->Get(object).Content(), depth);
+            if (!isRoot) m_at.pop_back();
         }
         return record.id;
     }
 
+    static constexpr char16_t Replacement = u'\uFFFD';
+
+    IllFormedText m_illFormed;
+    std::vector<std::string> m_at;  ///< The keys and members, below the root's, of the value being written.
     std::deque<BinaryWriter> m_records;
     std::map<std::pair<std::string, std::vector<std::string>>, int32_t> m_classes;
     int32_t m_nextId = RootId;
@@ -280,7 +302,11 @@ public:
         m_in.Read<int32_t>();
         Require(m_in.Read<int32_t>() == 1 && m_in.Read<int32_t>() == 0, "its version is not 1.0");
         for (auto kind = NextRecord(); kind != Record::MessageEnd; kind = NextRecord()) ReadObject(kind, 0);
-        Require(m_in.AtEnd(), "bytes follow its end");
+        // As a .NET reader does, which reads one object of a file that holds more.
+        if (!m_in.AtEnd()) {
+            Core::Console::Warning(Core::Format(
+                "gamedata.dat: {0} bytes follow the end of its stream, and are not read.", m_in.Remaining()));
+        }
         return ResolveId(rootId, 0);
     }
 
@@ -546,6 +572,7 @@ private:
     }
 
     Value Make(Object& object, int depth) {
+        if (object.layout) RequireKnown(*object.layout);
         Value::List values;
         for (Cell& cell : object.cells) values.push_back(Resolve(cell, depth));
         if (!object.layout) return values;
@@ -579,12 +606,32 @@ private:
         return content && content.type->Kind() >= TypeKind::Int8 && content.type->Kind() <= TypeKind::UInt64;
     }
 
-    static Value MakeObject(const Layout& layout, Value::List& values) {
+    static const Core::Type* StorableType(const Layout& layout) {
         const Core::Type* type = Core::Module::FindTypeAnywhere(layout.name);
-        if (!type && layout.members == std::vector<std::string>{ValueMember} && IsInteger(values[0])) {
-            return Value(values[0].To<int64_t>());  // An enumerator that no module lists, as the writer writes one.
-        }
-        if (!type || type->FullName() != layout.name || !IsStorable(*type)) {
+        return type && type->FullName() == layout.name && IsStorable(*type) ? type : nullptr;
+    }
+
+    /// Before its members are made, so that the refusal names the class that the value is, and not one inside it.
+    static void RequireKnown(const Layout& layout) {
+        const bool mayBeEnumerator = layout.members == std::vector<std::string>{ValueMember};
+        if (layout.name == EntryClass || layout.name == MapClass || mayBeEnumerator || StorableType(layout)) return;
+        throw Core::SerializationError(
+            Core::Format("The stream holds a {0}, which no loaded module lists as a class to store.", layout.name));
+    }
+
+    /// An enumerator that no module lists, as the writer writes one: an `Int64`, or a `UInt64` beyond it.
+    static Value Enumerator(const Value& number) {
+        if (const auto* unsigned64 = number.Content().As<uint64_t>(); unsigned64 && *unsigned64 > INT64_MAX)
+            return Value(*unsigned64);
+        return Value(number.To<int64_t>());
+    }
+
+    static Value MakeObject(const Layout& layout, Value::List& values) {
+        const Core::Type* type = StorableType(layout);
+        const bool isUnlisted = !Core::Module::FindTypeAnywhere(layout.name);
+        if (isUnlisted && layout.members == std::vector<std::string>{ValueMember} && IsInteger(values[0]))
+            return Enumerator(values[0]);
+        if (!type) {
             throw Core::SerializationError(
                 Core::Format("The stream holds a {0}, which no loaded module lists as a class to store.", layout.name));
         }
@@ -614,7 +661,8 @@ private:
 
 }  // namespace
 
-Core::Bytes Write(Slot root) { return Writer().Stream(root); }
+Core::Bytes Write(Slot root, IllFormedText illFormed) { return Writer(illFormed).Stream(root); }
+Core::Bytes Write(Slot root) { return Write(root, IllFormedText::Fails); }
 
 Value Read(Core::ByteView stream) { return Reader(stream).Root(); }
 

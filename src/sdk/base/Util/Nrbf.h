@@ -10,8 +10,13 @@
 /// members of a record. An object that is held twice is stored twice.
 namespace Velko::Base::Nrbf {
 
+/// What `Write` does with a text or a character that has no well-formed UTF-8, which every peer refuses a whole stream
+/// for: it fails, or it writes U+FFFD in place of what is not, as `Read` does, and logs a warning that names where.
+enum class IllFormedText : bool { Fails, IsReplaced };
+
 /// `root` is a record. A `SerializationError` for a class that no module lists or that cannot be made, for a scene
-/// object, for nesting that `Read` would refuse, and for a text or a character that has no well-formed UTF-8.
+/// object, for nesting that `Read` would refuse, and, unless it is replaced, for ill-formed text.
+[[nodiscard]] Core::Bytes Write(Core::Slot root, IllFormedText illFormed);
 [[nodiscard]] Core::Bytes Write(Core::Slot root);
 
 /// Takes bytes from outside, also as a .NET writer writes them (docs/formats.md says which): it makes only listed

@@ -4,6 +4,7 @@
 
 #include "Framework/Runtime/Basic/PersistentData/AppFolders.h"
 #include "Log/Runtime/VLog.h"
+#include "core/RepeatedFailure.h"
 #include "host/system/Application.h"
 #include "host/system/Settings.h"
 
@@ -130,22 +131,20 @@ void GameDbMgr::WriteLoop() {
 /// A backlog shares one wait for the disk. Should that fail, each command has its own try, so that only the bad are
 /// lost.
 void GameDbMgr::Write(const std::vector<GameDbOpCmd>& commands) {
+    static auto& writing = *new Core::RepeatedFailure("Writing the save database");  // By the writer alone.
     for (const GameDbOpCmd& command : commands) VLog::Log("FileMgr.SaveFile ", command.colName);
-    try {
+    const auto together = [&] {
         _database->Transaction([&] {
             for (const GameDbOpCmd& command : commands) Execute(command);
         });
-    } catch (...) {
-        VLog::Log(Core::Format("{0}: the backlog of {1} failed together, and each now tries alone: {2}", ClassName,
-                               commands.size(), Core::CurrentFailure()));
-        for (const GameDbOpCmd& command : commands) {
-            try {
-                Execute(command);
-            } catch (...) {
-                VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName, command.id,
-                                            command.colName, Core::CurrentFailure()));
-            }
-        }
+    };
+    if (Core::Guarded(together, [](const std::exception&) {})) return writing.Succeeded();  // Else each alone:
+    for (const GameDbOpCmd& command : commands) {
+        writing.Guarded([&] { Execute(command); },
+                        [&](const std::exception& failure) {
+                            VLog::LogError(Core::Format("{0} cannot write id={1} col={2}: {3}", ClassName, command.id,
+                                                        command.colName, failure));
+                        });
     }
 }
 
