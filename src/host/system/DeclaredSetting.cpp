@@ -37,13 +37,36 @@ constexpr std::array<DeclaredSetting, 22> Declared{{
     {"permission.*", R"(["granted", "denied", "never"])", R"("granted")"},
 }};
 
+/// Each declaration's form and fallback as values, parsed once: a reader may run every frame.
+struct Parsed {
+    Core::Value form;
+    Core::Value fallback;
+};
+
+const Parsed& ParsedOf(const DeclaredSetting& declared) {
+    static const auto& parsed = *new auto([] {
+        std::array<Parsed, Declared.size()> all;
+        for (size_t index = 0; index < Declared.size(); ++index) {
+            all[index].form = Core::Json::Parse(Declared[index].form);
+            if (!Declared[index].fallback.empty()) all[index].fallback = Core::Json::Parse(Declared[index].fallback);
+        }
+        return all;
+    }());
+    return parsed[static_cast<size_t>(&declared - Declared.data())];
+}
+
 }  // namespace
 
 std::span<const DeclaredSetting> DeclaredSetting::All() { return Declared; }
 
 const DeclaredSetting& DeclaredSetting::Of(std::string_view name) {
-    const auto* found = std::ranges::find_if(
-        Declared, [&](const DeclaredSetting& each) { return Core::MatchesWildcards(name, each.name); });
+    // By name first, which costs no allocation: a reader may run every frame.
+    const auto* found = std::ranges::find(Declared, name, &DeclaredSetting::name);
+    if (found == Declared.end()) {
+        found = std::ranges::find_if(Declared, [&](const DeclaredSetting& each) {
+            return each.name.find('*') != std::string_view::npos && Core::MatchesWildcards(name, each.name);
+        });
+    }
     if (found == Declared.end()) throw Core::KeyNotFoundError(Core::Format("No setting \"{0}\" is declared.", name));
     return *found;
 }
@@ -69,13 +92,14 @@ std::string RangeFault(const Core::Value& form, std::string_view name) {
 
 void ReadDeclared(std::string_view name, Core::Slot to) {
     const DeclaredSetting& declared = DeclaredSetting::Of(name);
+    const Parsed& parsed = ParsedOf(declared);
     if (Has(name)) {
-        if (const std::string fault = RangeFault(Core::Json::Parse(declared.form), name); !fault.empty())
+        if (const std::string fault = RangeFault(parsed.form, name); !fault.empty())
             throw SettingError(Core::Format("The setting \"{0}\" must be {1}.", name, fault));
     }
     if (Read(name, to)) return;
-    if (declared.fallback.empty()) throw SettingError(Core::Format("The setting \"{0}\" is missing.", name));
-    Core::Json::Parse(declared.fallback).AssignTo(to);
+    if (parsed.fallback.IsNone()) throw SettingError(Core::Format("The setting \"{0}\" is missing.", name));
+    parsed.fallback.AssignTo(to);
 }
 
 }  // namespace Settings
