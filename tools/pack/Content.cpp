@@ -81,7 +81,7 @@ void Content::AddModule(const std::string& name, const Core::Path& file, const K
 
     const auto add = [&](std::string_view module, Core::ByteView plain, const std::string& group) {
         const std::string key = Host::CodeRuntime::AssetKeyOf(module);
-        Set(key, keys.Encrypt(plain));
+        Set(key, keys.Encrypt(Host::CodeRuntime::PackCode(plain)));
         m_files.at(key).group = "/" + group;  // No folder of the content has such a name.
     };
     add(name, split.stripped, name);
