@@ -64,8 +64,15 @@ TEST_F(PackTest, WhatItPublishesAndPackagesRunsAndIsNotWrittenTwice) {
                                     std::views::filter([](const auto& entry) { return entry.is_regular_file(); })),
               3);
 
+    uintmax_t served = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "out")) {
+        if (entry.is_regular_file()) served += entry.file_size();
+    }
+    EXPECT_THAT(said, HasSubstr(Core::Format("Players fetch {0} bytes for a first install, and {0} that", served)));
+
     ASSERT_TRUE(Publish(words));
     EXPECT_THAT(said, Not(HasSubstr("wrote")));
+    EXPECT_THAT(said, HasSubstr(Core::Format("Players fetch {0} bytes for a first install, and 0 that", served)));
     ASSERT_TRUE(Publish("--version 1.9"));
     EXPECT_EQ(folder.Read("out/Store_Release/VersionNew"), "1.10,1");
 }

@@ -137,6 +137,16 @@ void Publish(const CommandLine& options) {
     fmt::print("Catalog {} has {} assets in {} bundles. {} files were unchanged.\n", catalog.number,
                catalog.assets.size(), catalog.bundles.size(),
                std::ranges::count(publisher.Report(), false, &Pack::Publisher::Written::changed));
+
+    // What players download: a first install fetches all that is served, and an update what this publication changed.
+    size_t served = 0, changed = 0;
+    for (const auto& [file, size, fresh] : publisher.Report()) {
+        const Core::Path within = file.lexically_relative(root);
+        if (within.empty() || *within.begin() == "..") continue;
+        served += size;
+        if (fresh) changed += size;
+    }
+    fmt::print("Players fetch {} bytes for a first install, and {} that this publication changed.\n", served, changed);
 }
 
 int Run(const std::vector<std::string>& words) {
