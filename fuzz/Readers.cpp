@@ -19,6 +19,7 @@
 #include "core/reflection/Json.h"
 #include "host/Engine.h"
 #include "host/assets/Resources.h"
+#include "host/code/CodeRuntime.h"
 #include "host/delivery/AssetBundle.h"
 #include "host/delivery/ContentCatalog.h"
 #include "host/net/HttpExchange.h"
@@ -155,6 +156,9 @@ const Core::OrderedMap<std::string, Reader> readers{
     {"bundle",
      {[] { return Host::AssetBundle::Write({{"a/b.txt", Core::AsBytes("text")}, {"c", {}}}); },
       [](ByteView input) { Host::AssetBundle(Bytes(input.begin(), input.end())); }}},
+    {"code",
+     {[] { return Host::CodeRuntime::PackCode(Core::AsBytes(R"({"module": "Framework", "interfaceVersion": 3})")); },
+      [](ByteView input) { static_cast<void>(Host::CodeRuntime::UnpackCode(input)); }}},
     {"template",
      {[] {
           const auto boot = Core::ReadFile(ProgramFolder() / VELKO_SOURCE_FOLDER "/assets/scenes/Boot.scene.json");

@@ -2,6 +2,8 @@
 
 #include "Framework/Runtime/Logic/Modules/LanguageManager.h"
 #include "UpdateFixture.h"
+#include "core/reflection/Json.h"
+#include "core/text/Format.h"
 #include "host/system/Settings.h"
 
 namespace Framework {
@@ -87,6 +89,16 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         return file;
     };
     const auto sealed = [&](std::string_view built) { return game.keys.Encrypt(plain(built)); };
+    // Zstandard frames by hand: the mark, the frame's magic number, a header, and one last block of one byte.
+    const auto frame = [&](std::string_view header, std::string_view block) {
+        using namespace std::string_literals;
+        return game.keys.Encrypt(Core::AsBytes("VELKOZC1\x28\xB5\x2F\xFD"s + std::string(header) + std::string(block)));
+    };
+    const std::string oneRawByte("\x09\0\0x", 4), oneRunByte("\x0B\0\0\0", 4);
+    const std::string terabyte("\xE0\0\0\0\0\0\x01\0\0", 9);  // Single segment, an 8-byte size of 2^40.
+    const auto damaged = [](std::string_view why) {
+        return Core::Format("is damaged: The compressed code does not unpack: {0}", why);
+    };
     // The cases run in one process, where the bytes of a module that loaded once do not load again: each module's
     // initialiser is heard at its first load only.
     const struct {
@@ -114,6 +126,25 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         {"ZarUriDevaza", game.keys.Encrypt(Core::AsBytes("text")), "is no code module", {}},
         {"HotFix", unsealed("TestMain1"), "[HotCodeManager] dll 未加载", {"battle"}, Undecryptable("HotFix")},
         {"HotFix", sealed("TestBattle"), "has no type \"HotFix.Main\"", {"battle"}},
+        {"HotFix",
+         frame(terabyte, oneRunByte),
+         "[HotCodeManager] dll 未加载",
+         {},
+         damaged("The Zstandard frame names 1099511627776 bytes, over the 268435456 that it may hold.")},
+        {"HotFix",
+         frame(std::string("\x20\x05", 2), oneRawByte),
+         "[HotCodeManager] dll 未加载",
+         {},
+         damaged("The Zstandard frame does not read")},
+        {"Framework",
+         frame(std::string("\0\0", 2), oneRawByte),
+         damaged("The Zstandard frame does not name its size."),
+         {}},
+        {"Framework",
+         frame(std::string("\x20\x01", 2), oneRawByte + "?"),
+         damaged("The Zstandard frame is cut short, or bytes follow it."),
+         {}},
+        {"Framework", game.keys.Encrypt(Core::AsBytes("VELKOZC1{}")), damaged("This is no Zstandard frame."), {}},
     };
     const Pack::Content sound = game.content;
     for (const auto& [module, asset, error, heard, cause] : cases) {
@@ -127,6 +158,28 @@ TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {
         ShutDown();
         EXPECT_EQ(Heard(), heard);
     }
+}
+
+TEST_F(HotCodeTest, CodeIsCompressedBeforeItIsEncryptedAndAssetsPublishedUncompressedStillLoad) {
+    const Core::Bytes main = Core::ReadFile(Built("TestMain1"));
+    const Core::Bytes packed = Host::CodeRuntime::PackCode(main);
+    EXPECT_TRUE(Core::AsText(packed).starts_with("VELKOZC1"));
+    EXPECT_LT(packed.size(), main.size() / 3);
+    EXPECT_EQ(Host::CodeRuntime::UnpackCode(packed), main);
+
+    // As the packer wrote them before it compressed: each module and metadata encrypted as it is.
+    const std::pair<std::string_view, std::string_view> modules[] = {
+        {"Zavuzizu2", "TestHub"}, {"ZarUriDevaza", "TestBattle"}, {"HotFix", "TestMain1"}};
+    for (const auto& [module, built] : modules) {
+        game.content.Set(AssetKeyOf(module), game.keys.Encrypt(Core::ReadFile(Built(built))));
+    }
+    for (const std::string_view module : Host::CodeRuntime::LibraryModules) {
+        game.content.Set(AssetKeyOf(module), game.keys.Encrypt(Core::AsBytes(Core::Json::Serialize(
+                                                 Host::ModuleMetadata{std::string(module), InterfaceVersion}))));
+    }
+    game.Package();
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Heard(), ElementsAre("hub", "battle", "edition 1 start 1"));
 }
 
 TEST_F(HotCodeTest, TheInterfaceVersionIsTheOneSymbolThatAModuleLeavesToTheLibrary) {

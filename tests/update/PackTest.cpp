@@ -1,8 +1,11 @@
 #include <chrono>
 #include <cstdlib>
+#include <ranges>
 
 #include "UpdateFixture.h"
+#include "core/text/Text.h"
 #include "host/system/Settings.h"
+#include "pack/DebugInfo.h"
 
 #include "support/Program.h"
 
@@ -50,8 +53,26 @@ TEST_F(PackTest, WhatItPublishesAndPackagesRunsAndIsNotWrittenTwice) {
     Host::Settings::Load(folder / "keys/player.json");
     EXPECT_TRUE(Start());
 
+    // Players get each module without its debug information, which stays beside what is served, by build id.
+    const Pack::SplitModule main = Pack::SplitDebugInfo(folder / "HotFix.so");
+    EXPECT_EQ(main.buildId.size(), 40U);
+    EXPECT_LT(main.stripped.size(), std::filesystem::file_size(folder / "HotFix.so"));
+    EXPECT_FALSE(Core::Contains(Core::AsText(main.stripped), ".debug_info"));
+    EXPECT_TRUE(Core::Contains(Core::AsText(main.debugInfo), ".debug_info"));
+    EXPECT_EQ(Core::ReadFile(folder / "out.symbols" / Pack::DebugInfoPath(main.buildId)), main.debugInfo);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(folder / "out.symbols") |
+                                    std::views::filter([](const auto& entry) { return entry.is_regular_file(); })),
+              3);
+
+    uintmax_t served = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "out")) {
+        if (entry.is_regular_file()) served += entry.file_size();
+    }
+    EXPECT_THAT(said, HasSubstr(Core::Format("Players fetch {0} bytes for a first install, and {0} that", served)));
+
     ASSERT_TRUE(Publish(words));
     EXPECT_THAT(said, Not(HasSubstr("wrote")));
+    EXPECT_THAT(said, HasSubstr(Core::Format("Players fetch {0} bytes for a first install, and 0 that", served)));
     ASSERT_TRUE(Publish("--version 1.9"));
     EXPECT_EQ(folder.Read("out/Store_Release/VersionNew"), "1.10,1");
 }
@@ -69,6 +90,7 @@ TEST_F(PackTest, BadInputIsRefusedByNameBeforeAnythingIsWritten) {
         {"--version 1.0 --label 'a=typo/*'", "typo/*"},
         {"--version ../1.0", "../1.0"},
         {"--version 1.0 --typo", "--typo"},
+        {"--version 1.0 --symbols out/symbols", "--symbols must be outside --out"},
         {"", "--version"},
     };
     for (const auto& [words, named] : cases) {

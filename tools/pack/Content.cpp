@@ -6,6 +6,7 @@
 #include "core/text/Text.h"
 #include "host/code/CodeRuntime.h"
 #include "host/delivery/AssetBundle.h"
+#include "pack/DebugInfo.h"
 
 namespace Pack {
 namespace {
@@ -68,21 +69,22 @@ void Content::AddFolder(const Core::Path& folder) {
 }
 
 void Content::AddModule(const std::string& name, const Core::Path& file, const Keys& keys) {
-    const Core::Bytes image = Core::ReadFile(file);
-    const auto version = Host::CodeRuntime::InterfaceVersionOf(image);
+    const auto version = Host::CodeRuntime::InterfaceVersionOf(Core::ReadFile(file));
     if (!version) throw InputError(file, "This is no module that velko_module has built.");
     if (m_interfaceVersion && version != m_interfaceVersion) {
         throw InputError(file, Core::Format("It was built against interface {0}, and another module against {1}.",
                                             version, m_interfaceVersion));
     }
     m_interfaceVersion = version;
+    SplitModule split = SplitDebugInfo(file);
+    m_debugInfo[split.buildId] = std::move(split.debugInfo);
 
     const auto add = [&](std::string_view module, Core::ByteView plain, const std::string& group) {
         const std::string key = Host::CodeRuntime::AssetKeyOf(module);
-        Set(key, keys.Encrypt(plain));
+        Set(key, keys.Encrypt(Host::CodeRuntime::PackCode(plain)));
         m_files.at(key).group = "/" + group;  // No folder of the content has such a name.
     };
-    add(name, image, name);
+    add(name, split.stripped, name);
     for (const std::string_view module : Host::CodeRuntime::LibraryModules) {
         add(module, Core::AsBytes(Core::Json::Serialize(Host::ModuleMetadata{std::string(module), *version})),
             "metadata");

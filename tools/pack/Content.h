@@ -28,8 +28,12 @@ public:
     /// Adds every file below the folder under its path from there, except those whose names begin with a dot.
     void AddFolder(const Core::Path& folder);
 
-    /// Adds a built module, encrypted, and the metadata for the interface that it was built against.
+    /// Adds a built module without its debug information, encrypted, and the metadata for the interface that it was
+    /// built against. Its debug information is kept aside, by its build id.
     void AddModule(const std::string& name, const Core::Path& file, const Keys& keys);
+
+    /// The debug information of the modules, by build id, which is never published to players.
+    [[nodiscard]] const std::map<std::string, Core::Bytes>& DebugInfo() const { return m_debugInfo; }
 
     /// Gives the label to the keys so far that match a pattern with "*" and "?", of which there must be one.
     void AddLabel(const std::string& label, const std::string& pattern);
@@ -50,6 +54,7 @@ private:
     [[nodiscard]] std::vector<std::string> ReferencesOf(const std::string& key) const;
 
     std::map<std::string, File> m_files;
+    std::map<std::string, Core::Bytes> m_debugInfo;
     std::optional<int32_t> m_interfaceVersion;
 };
 

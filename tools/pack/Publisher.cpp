@@ -7,6 +7,7 @@
 #include "core/reflection/Json.h"
 #include "core/text/Parse.h"
 #include "host/delivery/AssetDelivery.h"
+#include "pack/DebugInfo.h"
 
 namespace Pack {
 namespace {
@@ -96,6 +97,10 @@ ContentCatalog Publisher::WriteRelease(const Content& content, const Release& re
         Write(versionFile, Core::AsBytes(release.version + (release.forced ? ",1" : "")));
     }
     return catalog;
+}
+
+void Publisher::WriteDebugInfo(const Content& content, const Core::Path& folder) {
+    for (const auto& [buildId, bytes] : content.DebugInfo()) Write(folder / DebugInfoPath(buildId), bytes);
 }
 
 void Publisher::Package(const ContentCatalog& catalog, const Core::Path& from, const Core::Path& resourceFolder) {

@@ -48,6 +48,10 @@ public:
     /// who updates the app takes none below the last one that it installed from any version's folder.
     Host::ContentCatalog WriteRelease(const Content& content, const Release& release, const Core::Path& root);
 
+    /// The modules' debug information, for reading crash stacks, below a folder that is not served to players, as
+    /// debuggers look for it by build id. What is there already stays.
+    void WriteDebugInfo(const Content& content, const Core::Path& folder);
+
     /// What the publisher should know, such as a clock that is behind.
     [[nodiscard]] const std::vector<std::string>& Warnings() const { return m_warnings; }
 

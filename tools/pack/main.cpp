@@ -33,6 +33,8 @@ publish  Turns content and built modules into static files for any HTTPS server.
   --label NAME=PATTERN  * a label for the keys that match; "*" and "?" are wildcards
   --preload KEY         * a key or label to download before the game starts (by default "all", which every asset has)
   --package FOLDER      also put the content into this resource folder of the app
+  --symbols FOLDER      where the modules' debug information goes, by build id, for reading crash stacks; not to be
+                          served (by default the folder beside --out, with ".symbols" after its name)
   --debug               publish for the content-delivery kind Debug, and not Release
   --force               players of an older version must update the app
 
@@ -97,6 +99,18 @@ Pack::Content GatherContent(const CommandLine& options, const Pack::Keys& keys) 
     return content;
 }
 
+/// Beside the served folder, and never within it.
+Core::Path SymbolsFolder(const CommandLine& options, const Core::Path& root) {
+    const Core::Path served = (std::filesystem::absolute(root) / "").lexically_normal().parent_path();
+    const Core::Path folder = options.Has("--symbols")
+                                  ? std::filesystem::absolute(options.One("--symbols")).lexically_normal()
+                                  : served.parent_path() / (served.filename().string() + ".symbols");
+    if (*folder.lexically_relative(served).begin() != "..") {
+        throw UsageError("--symbols must be outside --out, which players are served.");
+    }
+    return folder;
+}
+
 void Publish(const CommandLine& options) {
     Pack::Release release{.channel = options.One("--channel"),
                           .version = options.One("--version"),
@@ -105,10 +119,13 @@ void Publish(const CommandLine& options) {
                           .forced = options.Has("--force")};
     if (options.Has("--preload")) release.hotUpdateList = options.All("--preload");
     const Core::Path root = options.One("--out");
+    const Core::Path symbols = SymbolsFolder(options, root);
     const Pack::Keys keys = Pack::Keys::Read(options.One("--keys"));
 
     Pack::Publisher publisher(keys);
-    const Host::ContentCatalog catalog = publisher.WriteRelease(GatherContent(options, keys), release, root);
+    const Pack::Content content = GatherContent(options, keys);
+    const Host::ContentCatalog catalog = publisher.WriteRelease(content, release, root);
+    publisher.WriteDebugInfo(content, symbols);
     for (const std::string& folder : options.All("--package")) {
         publisher.Package(catalog, root / release.ContentFolder(), folder);
     }
@@ -120,6 +137,16 @@ void Publish(const CommandLine& options) {
     fmt::print("Catalog {} has {} assets in {} bundles. {} files were unchanged.\n", catalog.number,
                catalog.assets.size(), catalog.bundles.size(),
                std::ranges::count(publisher.Report(), false, &Pack::Publisher::Written::changed));
+
+    // What players download: a first install fetches all that is served, and an update what this publication changed.
+    size_t served = 0, changed = 0;
+    for (const auto& [file, size, fresh] : publisher.Report()) {
+        const Core::Path within = file.lexically_relative(root);
+        if (within.empty() || *within.begin() == "..") continue;
+        served += size;
+        if (fresh) changed += size;
+    }
+    fmt::print("Players fetch {} bytes for a first install, and {} that this publication changed.\n", served, changed);
 }
 
 int Run(const std::vector<std::string>& words) {
@@ -128,7 +155,7 @@ int Run(const std::vector<std::string>& words) {
     } else if (!words.empty() && words[0] == "publish") {
         Publish(CommandLine(std::span(words).subspan(1),
                             {"--keys", "--out", "--channel", "--version", "--version-code", "--content", "--module",
-                             "--label", "--preload", "--package"},
+                             "--label", "--preload", "--package", "--symbols"},
                             {"--debug", "--force"}));
     } else {
         throw UsageError("Say \"keys FOLDER\" or \"publish\".");

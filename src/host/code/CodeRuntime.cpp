@@ -12,6 +12,7 @@
 #include "core/OrderedMap.h"
 #include "core/ScopeExit.h"
 #include "core/crypto/Digest.h"
+#include "core/io/Compression.h"
 #include "core/io/File.h"
 #include "core/reflection/Json.h"
 #include "core/text/Parse.h"
@@ -21,6 +22,9 @@ extern "C" const int VELKO_INTERFACE_SYMBOL = VELKO_INTERFACE_VERSION;
 
 namespace Host::CodeRuntime {
 namespace {
+
+/// Neither a module, which begins with the ELF mark, nor metadata, which is JSON, begins so.
+constexpr std::string_view CompressedMark = "VELKOZC1";
 
 /// The descriptor stays open for good: the loader knows code by its path, and would answer a reused one with old code.
 void LoadFromMemory(const std::string& name, Core::ByteView image) {
@@ -70,6 +74,22 @@ std::optional<Record> Read(Core::ByteView image, uint64_t offset) {
 }
 
 }  // namespace
+
+Core::Bytes PackCode(Core::ByteView code) {
+    Core::Bytes plain = Core::ToBytes(CompressedMark);
+    const Core::Bytes frame = Core::Zstd::Compress(code);
+    plain.insert(plain.end(), frame.begin(), frame.end());
+    return plain;
+}
+
+Core::Bytes UnpackCode(Core::ByteView plain) {
+    if (!Core::AsText(plain).starts_with(CompressedMark)) return {plain.begin(), plain.end()};
+    try {
+        return Core::Zstd::Decompress(plain.subspan(CompressedMark.size()), LargestCode);
+    } catch (const Core::FormatError& failure) {
+        throw CodeError(Core::Format("The compressed code does not unpack: {0}", failure.what()));
+    }
+}
 
 std::string AssetKeyOf(std::string_view module) { return Core::Format("Assets/_Resources/Dll/{0}.dll.bytes", module); }
 

@@ -53,6 +53,17 @@ inline constexpr std::array<std::string_view, 13> LibraryModules{
 /// The key of the encrypted asset that holds a module, or the metadata of one.
 [[nodiscard]] std::string AssetKeyOf(std::string_view module);
 
+/// The most that a compressed code asset may unpack to.
+inline constexpr size_t LargestCode = size_t{256} << 20;
+
+/// What a code asset encrypts: the mark "VELKOZC1" and one Zstandard frame of the module or metadata.
+[[nodiscard]] Core::Bytes PackCode(Core::ByteView code);
+
+/// The module or metadata in a decrypted code asset. One without the mark was published before code was compressed, and
+/// is given as it is. Throws a `CodeError` that says what is wrong with a frame, such as a size over `LargestCode`,
+/// which is refused before anything is allocated for it.
+[[nodiscard]] Core::Bytes UnpackCode(Core::ByteView plain);
+
 /// Tells whether this library is what the metadata asks for. Native code needs nothing more from it.
 [[nodiscard]] MetadataResult RegisterModuleMetadata(Core::ByteView metadata, MetadataMode mode);
 

@@ -20,15 +20,23 @@ constexpr std::string_view BattleModule = RunTimeModel_HotCode::CodeModules[1];
 constexpr std::string_view MainModule = RunTimeModel_HotCode::CodeModules[2];
 
 /// The cipher logs a failure and hands back what it was given, while plaintext is always shorter, by its padding. Its
-/// line names neither the asset nor the settings, so a second one follows.
+/// line names neither the asset nor the settings, so a second one follows. What was compressed is unpacked.
 std::optional<Core::Bytes> Decrypt(const Host::TextAsset& asset) {
-    Core::Bytes plain = Aes::AesTools::AesDecrypt(asset.bytes);
-    if (plain.size() < asset.bytes.size()) return plain;
-    VLog::LogError(
-        Core::Format("[HotCodeManager] The code asset \"{0}\" does not decrypt: the settings \"code.key\" "
-                     "and \"code.iv\" may not be those that it was published with.",
-                     CodeRuntime::AssetKeyOf(std::string_view(asset.name).substr(0, asset.name.rfind(".dll")))));
-    return std::nullopt;
+    const std::string key = CodeRuntime::AssetKeyOf(std::string_view(asset.name).substr(0, asset.name.rfind(".dll")));
+    const Core::Bytes plain = Aes::AesTools::AesDecrypt(asset.bytes);
+    if (plain.size() >= asset.bytes.size()) {
+        VLog::LogError(
+            Core::Format("[HotCodeManager] The code asset \"{0}\" does not decrypt: the settings \"code.key\" "
+                         "and \"code.iv\" may not be those that it was published with.",
+                         key));
+        return std::nullopt;
+    }
+    try {
+        return CodeRuntime::UnpackCode(plain);
+    } catch (const Host::CodeError& failure) {
+        VLog::LogError(Core::Format("[HotCodeManager] The code asset \"{0}\" is damaged: {1}", key, failure.what()));
+        return std::nullopt;
+    }
 }
 
 Host::AssetHandle<Host::TextAsset> Request(std::string_view module) {
