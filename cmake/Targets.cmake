@@ -1,6 +1,8 @@
 # For the fuzzer, the layers alone are instrumented: it learns from what the library's readers do, and the modules and
-# tests, whose sizes some tests rely on, stay as they are.
-set(VELKO_LAYER_OPTIONS $<$<BOOL:${VELKO_FUZZ}>:-fsanitize=fuzzer-no-link>)
+# tests, whose sizes some tests rely on, stay as they are. So too for the build that `./dev check` reads the library's
+# interface from, whose layers describe every type in full, a standard container's items too.
+option(VELKO_FULL_TYPES "Give the library's layers the debug information of every type in full" OFF)
+set(VELKO_LAYER_OPTIONS $<$<BOOL:${VELKO_FUZZ}>:-fsanitize=fuzzer-no-link> $<$<BOOL:${VELKO_FULL_TYPES}>:-fstandalone-debug>)
 # The test programs build in half the time; the library stays optimised.
 set(VELKO_TEST_OPTIONS -O0)
 
