@@ -596,5 +596,26 @@ TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     EXPECT_EQ(run("--quit-after 60", "sleep 1; kill -INT $!; wait $!").first, 0);
 }
 
+TEST_F(BootTest, ASecondAppOnADataFolderInUseRefusesToStartAndTouchesNothingOfTheFirst) {
+    Boot();
+    PlayUntilStarted();
+    const auto listing = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data")) {
+            files.push_back(Core::Format("{0} {1}", entry.path(), entry.last_write_time().time_since_epoch().count()));
+        }
+        return files;
+    };
+    const auto before = listing();
+    folder.Write("s.json", Core::Json::Write(settings));
+    const int status =
+        std::system(Core::Format("cd '{0}'; {1} --headless --data data --settings s.json --quit-after 5 >out 2>&1",
+                                 folder.Path(), ProgramLine(PLAYER_PROGRAM))
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_THAT(folder.Read("out"), HasSubstr("data\" is in use by another running app"));
+    EXPECT_EQ(listing(), before);
+}
+
 }  // namespace
 }  // namespace Framework
