@@ -166,6 +166,10 @@ TEST_F(BinderTest, EachUnfitMemberIsRefusedAndTheRestAreBound) {
         return std::string("(no such line)");
     };
     for (const auto& [start, cause] : std::vector<std::pair<std::string, std::string>>{
+             {"获取类型 Nowhere",
+              "A view model or command that is named by text is found only among the "
+              "library's types and those of the loaded module with the alias "
+              "\"Zavuzizu2.Runtime\": describe Nowhere there"},
              {"数据绑定失败，数据模型类", "It is no view model: a class that values are bound to derives from "},
              {"数据绑定失败，目标数据字段 Data.Plain", "Data.Plain is a Core.Value, which controls cannot follow"},
              {"数据绑定失败，字段 Unfit.missing", "The field is null: nothing was injected into it."},

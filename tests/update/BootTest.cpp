@@ -24,6 +24,7 @@
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "pack/Publisher.h"
+#include "sdk/ui/VelkoUI.h"
 
 #include "support/NetworkTest.h"
 #include "support/Program.h"
@@ -178,6 +179,27 @@ TEST_F(BootTest, ARestartRunsNewlyPublishedCodeOnTheSameSave) {
     EXPECT_THAT(Logged("edition"), ElementsAre("game: edition 1, start 1", "game: edition 2, start 2"));
     EXPECT_EQ(secureServer.Requests("*.bundle").size(), fetched + 1);
     EXPECT_EQ(Logged("clear cache!").size(), 1U);
+}
+
+struct LeftOpen : Velko::UI::CN::UILogicBase {
+    VELKO_CLASS(LeftOpen);
+};
+VELKO_DESCRIBE(LeftOpen, Velko::UI::CN::UILogicBase) {}
+
+TEST_F(BootTest, ARestartWarnsOfBindingScreensThatTheCodeBeforeItLeftOpen) {
+    Boot();
+    PlayUntilStarted();
+    Velko::Base::SDKModuleMananger::Instance().GetOrCreateModule<Velko::UI::CN::GameAssets::ResourceModule>();
+    Package("screens/7.template.json", R"({"name": "Left", "components": {"RectLayout": {"stretch": [0, 0, 0, 0]}}})");
+    auto& screens = Velko::UI::CN::VelkoUIModule::Get();
+    screens.AddUIConfig({7, Core::TypeOf<LeftOpen>().FullName(), "screens/7"});
+    screens.OpenPopupUI(7);
+    RunFrame();
+    ASSERT_EQ(screens.AllUIs().size(), 1U);
+
+    GameLauncher::Builder->OnRestart();
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("the restart finds screens"), ElementsAre(HasSubstr(": 7 (Framework.LeftOpen). The game")));
 }
 
 TEST_F(BootTest, AnUpdateThatIsNotForcedOpensTheStoreOrIsSkipped) {
