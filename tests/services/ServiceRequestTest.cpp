@@ -14,6 +14,7 @@ namespace {
 using namespace VelkoSDK::Llc;
 using namespace Velko::Mail;
 using Core::Value;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Mail = MailManager;
 
@@ -188,6 +189,12 @@ TEST_F(MailBeforeInitTest, ARequestFailsSayingThatInitIsMissing) {
     for (const std::string& line : said) {
         EXPECT_THAT(line, testing::AllOf(testing::StartsWith("4 "), HasSubstr("call MailManager::Init")));
     }
+}
+
+TEST_F(MailBeforeInitTest, AServerAddressThatEndsInASlashIsWarnedOf) {
+    Mail::Init({.serverUrl = "https://mail.test/"});
+    EXPECT_THAT(Logged(Core::LogKind::Warning),
+                ElementsAre(HasSubstr(R"(The mail server's address "https://mail.test/" ends in "/", so that )")));
 }
 
 TEST_F(ServiceRequestTest, HistoryMakesUpForBlacklistedSendersFromEarlierPages) {

@@ -230,6 +230,9 @@ TEST_F(BootTest, AForcedUpdateOnMobileDataOffersThePackageOrQuitting) {
     Boot();
     AwaitTip();
     EXPECT_FALSE(Button("Cancel")->ActiveSelf());
+    EXPECT_THAT(Logged("需要升级App"), testing::SizeIs(1));
+    EXPECT_THAT(Logged("The newest version published, 1.1, is above this app's own, 1.0.0: the app must be updated"),
+                testing::SizeIs(1));
 
     secureServer.Answer("*/api/v1/config",
                         {.body = R"({"code": 0, "data": {"jsonStr": "{\"enableDownloadApk\": true}"}})"});
@@ -267,6 +270,9 @@ TEST_F(BootTest, EachErrorTipNamesItsCodeAndItsButtonTriesAgain) {
         EXPECT_THAT(AwaitTip(), HasSubstr(code));
         Press("Ok");
     }
+    EXPECT_THAT(Logged("app update check error"),
+                ElementsAre(HasSubstr("VersionNew\nThe check for the newest version got status 503. If the server "
+                                      "answers, \"cdn.release\" names the folder that holds the channels' folders")));
     for (const std::string& nextList : {std::string("<html>"), std::string("{}"), goodList}) {
         EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
         EXPECT_FALSE(Button("Cancel")->ActiveSelf());

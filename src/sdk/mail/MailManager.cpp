@@ -147,6 +147,12 @@ void MailManager::Init(const MailSetting& setting) {
         return;
     }
     self._Setting->Copy(setting);
+    if (setting.serverUrl.ends_with('/')) {
+        VelkoLog::LogWarningFormat(VelkoLog::Tagged(MailHttpManager::LogTag),
+                                   "The mail server's address \"{0}\" ends in \"/\", so that requests go to "
+                                   "\"//api/...\", which a server may not know: give it without the last \"/\".",
+                                   setting.serverUrl);
+    }
     const MailClientData fields{{"protocolVersion", setting.netVersion},
                                 {"appLanguage", setting.appLanguage},
                                 {"deviceId", Host::SystemInfo::DeviceUniqueIdentifier()},
