@@ -34,7 +34,7 @@ Core::Task<> BattleView::Begin() {
 }
 
 Core::Value BattleView::Call(std::string_view method, const Core::Value::List& arguments) const {
-    return m_battle.type->FindMethod(method)->Invoke(m_battle.Get(), arguments);
+    return m_battle.type->GetMethod(method).Invoke(m_battle.Get(), arguments);
 }
 
 void BattleView::OnUpdate(float deltaTime, float /*unscaledDeltaTime*/) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -80,6 +81,16 @@ TEST_F(PersistentDataTest, CreatesAutosavesAndLoadsForEachUser) {
 
     ExpectError("GameDbMgr.GetData collection do not have the data find by id=2 col=wallet");
     EXPECT_EQ(database.GetData<Wallet>("wallet", 2), nullptr);
+}
+
+TEST_F(PersistentDataTest, ADirtyFromAnotherThreadIsRefusedAndNamed) {
+    const auto wallet = LogIn();
+    wallet->SaveData();
+    std::thread([&] { wallet->Dirty(); }).join();
+    ExpectError(R"(PersistentDataBase: a Dirty() of "wallet" came from a thread other than the main one)");
+    EXPECT_FALSE(wallet->IsDirty());
+    wallet->Dirty();
+    EXPECT_TRUE(wallet->IsDirty());
 }
 
 TEST_F(PersistentDataTest, ResetDropsWhatIsStoredQueuedAndDirty) {

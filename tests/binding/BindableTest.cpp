@@ -120,7 +120,17 @@ TEST_F(BindableTest, BadTargetsAreLoggedAndDeadOnesSkipped) {
     AllowError("");
     EXPECT_THAT(Logged(Core::LogKind::Error),
                 ElementsAre("绑定的目标控件为空", "绑定的目标控件为空", "#Binding# 重复绑定", "不支持的控件类型",
-                            "不支持的控件类型:Host.SceneObject", "不支持的控件类型,path:Slider"));
+                            StartsWith("不支持的控件类型:Host.SceneObject\nThe value BindableString cannot drive the "
+                                       "Host.SceneObject (Default)"),
+                            StartsWith("不支持的控件类型,path:Slider\nThe value BindableString cannot drive")));
+
+    // A toggle's switch would lose the player's stance: the line says which value and which control.
+    text.FieldName = "Stance";
+    text.ModelName = "Camp";
+    text.Binding(Spawn<Host::Toggle>(), EBindPropertyType::IsOn, {});
+    EXPECT_THAT(Logged(Core::LogKind::Error).back(),
+                HasSubstr("\nThe value Camp.Stance cannot drive the Host.Toggle (IsOn), nor hear what the "
+                          "player does there"));
     text.Binding(label, {}, "other");
     text.SetValue("b");
     EXPECT_EQ(label->GetText(), "b");

@@ -38,6 +38,7 @@ struct Unfit : UILogicBase {
     int32_t injected = 0, bound = 0, commanded = 0, linked = 0;
     Host::Ref<Host::Button> noModel, notModel, noField, noBase, indirect, missing, noCommand, notCommand, abstract,
         good;
+    Host::Ref<Host::Image> picture;
     std::vector<int32_t> numbers;
 };
 VELKO_DESCRIBE(Unfit, UILogicBase) {
@@ -54,6 +55,7 @@ VELKO_DESCRIBE(Unfit, UILogicBase) {
     VELKO_UI_FIELD(noCommand, button, UICommandBindingAttribute("UICommandBase"));
     VELKO_UI_FIELD(notCommand, button, UICommandBinding<Data>());
     VELKO_UI_FIELD(abstract, button, UICommandBinding<Command::UICommandBase>());
+    VELKO_UI_FIELD(picture, button, UICommandBinding<Failing>());
     type.Property("Getter", &Unfit::Getter, nullptr, DataLink<Data>("Text"));
     VELKO_UI_FIELD(linked, DataLink<Data>("Text"));
     VELKO_UI_FIELD(good, button, UIBindData<Data>("Late", EBindPropertyType::InverseEnable),
@@ -137,6 +139,7 @@ TEST_F(BinderTest, EachUnfitMemberIsRefusedAndTheRestAreBound) {
         "命令绑定失败，字段 Unfit.noCommand绑定设置的CommandType 为空！",
         "命令绑定失败，字段 Unfit 绑定的类型 Data 未实现 IUICommand 接口！",
         "命令绑定失败，字段 Unfit 绑定的类型 Velko.UI.CN.Command.UICommandBase 不是有效的类！",
+        "命令绑定失败，字段 Unfit.picture 是个空引用！",
         "数据链接失败，字段 Unfit.Getter 不可写！",
         "数据链接失败，字段 Unfit.linked 没有 setter 方法！",
         "数据链接失败，未找到字段 Unfit.SetNumber 绑定的目标数据字段 Data.Nothing！",
@@ -155,6 +158,26 @@ TEST_F(BinderTest, EachUnfitMemberIsRefusedAndTheRestAreBound) {
     const auto errors = Logged(Core::LogKind::Error);
     ASSERT_EQ(errors.size(), refusals.size());
     for (size_t i = 0; i < errors.size(); ++i) EXPECT_THAT(errors[i], testing::StartsWith(refusals[i]));
+    // Below the line of old, where that misleads or names no cause, one in English names it.
+    const auto secondLine = [&](std::string_view start) {
+        for (const std::string& error : errors) {
+            if (error.starts_with(start)) return error.substr(std::min(error.find('\n'), error.size()));
+        }
+        return std::string("(no such line)");
+    };
+    for (const auto& [start, cause] : std::vector<std::pair<std::string, std::string>>{
+             {"获取类型 Nowhere",
+              "A view model or command that is named by text is found only among the "
+              "library's types and those of the loaded module with the alias "
+              "\"Zavuzizu2.Runtime\": describe Nowhere there"},
+             {"数据绑定失败，数据模型类", "It is no view model: a class that values are bound to derives from "},
+             {"数据绑定失败，目标数据字段 Data.Plain", "Data.Plain is a Core.Value, which controls cannot follow"},
+             {"数据绑定失败，字段 Unfit.missing", "The field is null: nothing was injected into it."},
+             {"命令绑定失败，字段 Unfit.missing", "The field is null: nothing was injected into it."},
+             {"命令绑定失败，字段 Unfit.picture", "The field is not null: it holds a Host.Image, and a command runs "},
+             {"Failed to set value", "Unfit.SetNumber was not given Data.Text, a "}}) {
+        EXPECT_THAT(secondLine(start), testing::StartsWith("\n" + cause)) << start;
+    }
 
     EXPECT_EQ(screen->State(), GameUIState::Open);
     Click(screen->good->Owner());

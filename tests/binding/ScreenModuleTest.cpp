@@ -83,7 +83,9 @@ TEST_F(ScreenModuleTest, EachKindOfScreenHasItsLayerKeyAndOrder) {
 TEST_F(ScreenModuleTest, ABadConfigurationRegistersNothing) {
     const std::pair<const char*, const char*> cases[] = {{"", "UILogicClassType is not set."},
                                                          {" ", "Class name cannot be null or empty."},
-                                                         {"robe", "Cannot find type robe."},
+                                                         {"robe",
+                                                          "Cannot find type robe.\nA screen's class is "
+                                                          "described, with VELKO_CLASS and VELKO_DESCRIBE"},
                                                          {"NoScreen", "NoScreen is no Velko.UI.CN.UILogicBase"}};
     uint32_t id = 20;
     for (const auto& [className, message] : cases) {
@@ -92,6 +94,9 @@ TEST_F(ScreenModuleTest, ABadConfigurationRegistersNothing) {
         EXPECT_THAT(FailureOf([&] { ui.OpenPopupUI(id); }), HasSubstr(message));
         EXPECT_THAT(FailureOf([&] { ui.OpenpTipsUI(id); }), HasSubstr(message));
     }
+    EXPECT_THAT(Logged(Core::LogKind::Warning),
+                Contains(R"(UIConfig 23 is configured already, with robe and "screens/1": the later Probe and )"
+                         R"("screens/1" is ignored. Give each screen an id of its own.)"));
     EXPECT_EQ(FailureOf([&] { ui.OpenLoadingUI(99); }), "UIConfig is not find:99");
     EXPECT_THAT(ui.AllUIs(), IsEmpty());
 

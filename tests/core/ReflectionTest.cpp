@@ -79,6 +79,9 @@ TEST(ReflectionTest, AClassIsMadeAndUsedByNameThroughItsSecondBase) {
     EXPECT_EQ(object.Content().type, &type);
     EXPECT_EQ(type.FindMethod("Greet")->Invoke(object.Content(), {"guest", 5}), Value("Rare guest"));
     EXPECT_THROW(type.FindMethod("Greet")->Invoke(object.Content(), {}), Core::ArgumentError);
+    EXPECT_EQ(FailureOf([&] { return type.GetMethod("Gret"); }),
+              R"(Shop.Stall describes no method "Gret". It describes "Greet".)");
+    EXPECT_EQ(type.GetMethod("Greet").Invoke(object.Content(), {"guest", 0}), Value("Common guest"));
     EXPECT_THROW(static_cast<void>(type.Create<Reward>()), Core::InvalidCastError);
 
     type.FindMember("Half")->Set(object.Content(), "21");

@@ -14,6 +14,7 @@ namespace {
 using namespace VelkoSDK::Llc;
 using namespace Velko::Mail;
 using Core::Value;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Mail = MailManager;
 
@@ -170,6 +171,30 @@ TEST_F(ServiceRequestTest, ARequestThatItsGateRefusesIsNeverSent) {
     Serve("{}");
     ImHttpManager::Instance()->StartPost_Wait<ImHttpResp>(secureServer.Url("/"), {}, done);
     EXPECT_EQ(Said().front(), '0');
+}
+
+using MailBeforeInitTest = NetworkTest;
+
+TEST_F(MailBeforeInitTest, ARequestFailsSayingThatInitIsMissing) {
+    // A mail's list reads, a reward's claim waits at the gate, and a delete neither: each must still call back.
+    ExpectError("call MailManager::Init");
+    std::vector<std::string> said;
+    const auto keep = [&](const auto&, const std::string& message, int32_t code) {
+        said.push_back(Core::Format("{0} {1}", code, message));
+    };
+    Mail::GetMailList(keep);
+    Mail::GetMailReward({"m"}, keep);
+    Mail::DeleteMails({"m"}, keep);
+    RunUntil([&] { return said.size() == 3; });
+    for (const std::string& line : said) {
+        EXPECT_THAT(line, testing::AllOf(testing::StartsWith("4 "), HasSubstr("call MailManager::Init")));
+    }
+}
+
+TEST_F(MailBeforeInitTest, AServerAddressThatEndsInASlashIsWarnedOf) {
+    Mail::Init({.serverUrl = "https://mail.test/"});
+    EXPECT_THAT(Logged(Core::LogKind::Warning),
+                ElementsAre(HasSubstr(R"(The mail server's address "https://mail.test/" ends in "/", so that )")));
 }
 
 TEST_F(ServiceRequestTest, HistoryMakesUpForBlacklistedSendersFromEarlierPages) {

@@ -24,6 +24,7 @@
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "pack/Publisher.h"
+#include "sdk/ui/VelkoUI.h"
 
 #include "support/NetworkTest.h"
 #include "support/Program.h"
@@ -181,6 +182,27 @@ TEST_F(BootTest, ARestartRunsNewlyPublishedCodeOnTheSameSave) {
     EXPECT_EQ(Logged("clear cache!").size(), 1U);
 }
 
+struct LeftOpen : Velko::UI::CN::UILogicBase {
+    VELKO_CLASS(LeftOpen);
+};
+VELKO_DESCRIBE(LeftOpen, Velko::UI::CN::UILogicBase) {}
+
+TEST_F(BootTest, ARestartWarnsOfBindingScreensThatTheCodeBeforeItLeftOpen) {
+    Boot();
+    PlayUntilStarted();
+    Velko::Base::SDKModuleMananger::Instance().GetOrCreateModule<Velko::UI::CN::GameAssets::ResourceModule>();
+    Package("screens/7.template.json", R"({"name": "Left", "components": {"RectLayout": {"stretch": [0, 0, 0, 0]}}})");
+    auto& screens = Velko::UI::CN::VelkoUIModule::Get();
+    screens.AddUIConfig({7, Core::TypeOf<LeftOpen>().FullName(), "screens/7"});
+    screens.OpenPopupUI(7);
+    RunFrame();
+    ASSERT_EQ(screens.AllUIs().size(), 1U);
+
+    GameLauncher::Builder->OnRestart();
+    PlayUntilStarted(2);
+    EXPECT_THAT(Logged("the restart finds screens"), ElementsAre(HasSubstr(": 7 (Framework.LeftOpen). The game")));
+}
+
 TEST_F(BootTest, AnUpdateThatIsNotForcedOpensTheStoreOrIsSkipped) {
     AnswerVersion("\xEF\xBB\xBF 1.0.0.0 , true\r\n");
     std::vector<std::string> opened;
@@ -209,6 +231,9 @@ TEST_F(BootTest, AForcedUpdateOnMobileDataOffersThePackageOrQuitting) {
     Boot();
     AwaitTip();
     EXPECT_FALSE(Button("Cancel")->ActiveSelf());
+    EXPECT_THAT(Logged("需要升级App"), testing::SizeIs(1));
+    EXPECT_THAT(Logged("The newest version published, 1.1, is above this app's own, 1.0.0: the app must be updated"),
+                testing::SizeIs(1));
 
     secureServer.Answer("*/api/v1/config",
                         {.body = R"({"code": 0, "data": {"jsonStr": "{\"enableDownloadApk\": true}"}})"});
@@ -246,6 +271,9 @@ TEST_F(BootTest, EachErrorTipNamesItsCodeAndItsButtonTriesAgain) {
         EXPECT_THAT(AwaitTip(), HasSubstr(code));
         Press("Ok");
     }
+    EXPECT_THAT(Logged("app update check error"),
+                ElementsAre(HasSubstr("VersionNew\nThe check for the newest version got status 503. If the server "
+                                      "answers, \"cdn.release\" names the folder that holds the channels' folders")));
     for (const std::string& nextList : {std::string("<html>"), std::string("{}"), goodList}) {
         EXPECT_THAT(AwaitTip(), HasSubstr("-100010"));
         EXPECT_FALSE(Button("Cancel")->ActiveSelf());
@@ -642,6 +670,27 @@ TEST_F(BootTest, ThePlayerRefusesBadUseInOneLineAndQuitsInOrderOnASignal) {
     EXPECT_EQ(failedStatus, 3);
     EXPECT_THAT(failedOutput, HasSubstr("-410"));
     EXPECT_EQ(run("--quit-after 60", "sleep 1; kill -INT $!; wait $!").first, 0);
+}
+
+TEST_F(BootTest, ASecondAppOnADataFolderInUseRefusesToStartAndTouchesNothingOfTheFirst) {
+    Boot();
+    PlayUntilStarted();
+    const auto listing = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data")) {
+            files.push_back(Core::Format("{0} {1}", entry.path(), entry.last_write_time().time_since_epoch().count()));
+        }
+        return files;
+    };
+    const auto before = listing();
+    folder.Write("s.json", Core::Json::Write(settings));
+    const int status =
+        std::system(Core::Format("cd '{0}'; {1} --headless --data data --settings s.json --quit-after 5 >out 2>&1",
+                                 folder.Path(), ProgramLine(PLAYER_PROGRAM))
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_THAT(folder.Read("out"), HasSubstr("data\" is in use by another running app"));
+    EXPECT_EQ(listing(), before);
 }
 
 }  // namespace

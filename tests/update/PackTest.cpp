@@ -77,6 +77,14 @@ TEST_F(PackTest, WhatItPublishesAndPackagesRunsAndIsNotWrittenTwice) {
     EXPECT_EQ(folder.Read("out/Store_Release/VersionNew"), "1.10,1");
 }
 
+TEST_F(PackTest, ContentWithoutTheAppsFolderOfKeysIsWarnedOf) {
+    ASSERT_TRUE(Publish("--version 1.0")) << said;
+    EXPECT_THAT(said, HasSubstr(R"(velko-pack: no key of the content begins with "Assets/", where the app's keys do)"));
+    folder.Write("content/Assets/_Resources/UI/Camp.template.json", "{}");
+    ASSERT_TRUE(Publish("--version 1.0")) << said;
+    EXPECT_THAT(said, Not(HasSubstr("no key of the content")));
+}
+
 TEST_F(PackTest, BadInputIsRefusedByNameBeforeAnythingIsWritten) {
     folder.Write("broken/Shop.template.json", "{");
     folder.Write("notes.so", "text");

@@ -84,6 +84,16 @@ void RequireCodeModules(const Pack::Content& content) {
 Pack::Content GatherContent(const CommandLine& options, const Pack::Keys& keys) {
     Pack::Content content;
     for (const std::string& folder : options.All("--content")) content.AddFolder(folder);
+    // The app asks for its content by keys below "Assets/"; a folder one too deep publishes and is then never found.
+    const auto folders = options.All("--content");
+    if (!folders.empty() && std::ranges::none_of(folders, [](const std::string& folder) {
+            return std::filesystem::is_directory(Core::Path(folder) / "Assets");
+        })) {
+        fmt::print(stderr,
+                   "velko-pack: no key of the content begins with \"Assets/\", where the app's keys do, as in "
+                   "\"{0}\". Is --content one folder too deep? Give the folder that holds \"Assets\".\n",
+                   Host::CodeRuntime::AssetKeyOf("HotFix"));
+    }
     for (const std::string& file : options.All("--module")) {
         const std::string name = Core::Path(file).stem();
         if (content.Knows(Host::CodeRuntime::AssetKeyOf(name))) throw Pack::InputError(file, "Its key is taken.");

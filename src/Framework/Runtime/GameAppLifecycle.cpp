@@ -24,16 +24,39 @@
 #include "Framework/Runtime/Logic/Modules/FrameworkExpand.h"
 #include "Framework/Runtime/Logic/Modules/LanguageManager.h"
 #include "Log/Runtime/VLog.h"
+#include "core/text/Text.h"
 #include "host/debug/DebugPanel.h"
 #include "host/input/Input.h"
 #include "host/loop/Time.h"
 #include "host/loop/Wait.h"
 #include "host/scene/Scene.h"
+#include "sdk/base/Module/SDKModuleMananger.h"
+#include "sdk/ui/UIManager/VelkoUIModule.h"
 
 namespace Framework {
 
 using namespace std::chrono_literals;
 using Host::Time;
+
+namespace {
+
+/// A restart closes no screen of the binding library: those that the code before it left open stay on top, with what
+/// they showed, and the new edition looks lost.
+void WarnOfScreensLeftOpen() {
+    using Velko::UI::CN::VelkoUIModule;
+    const auto& modules = Velko::Base::SDKModuleMananger::Instance();
+    if (!modules.HasModule<VelkoUIModule>() || modules.GetModule<VelkoUIModule>()->AllUIs().empty()) return;
+    const auto screens = modules.GetModule<VelkoUIModule>();
+    std::vector<std::string> open;
+    for (const auto& [id, screen] : screens->AllUIs()) {
+        open.push_back(Core::Format("{0} ({1})", id, screen ? Core::TypeOf(*screen).FullName() : "none"));
+    }
+    VLog::LogWarning("GameApp: the restart finds screens of the code before it still open, which stay on top: ",
+                     Core::Join(open, ", "),
+                     ". The game closes them in its OnShutDown, with VelkoUIModule::Get().ClearAllUI().");
+}
+
+}  // namespace
 
 VELKO_DESCRIBE(GameApp, Host::Component) {
     VELKO_FIELDS(m_config, m_event, m_data, m_coroutine, m_view, m_state, m_table, m_resources, m_scene, m_sound,
@@ -181,7 +204,7 @@ Core::Task<> GameApp::OnRestart() {
     co_await Host::Delay(300ms);
     co_await Host::LoadScene("CheckAssets");
     OnAppShutdown();
+    WarnOfScreensLeftOpen();
     OnStarUp();
 }
-
 }  // namespace Framework

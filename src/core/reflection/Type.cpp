@@ -117,6 +117,14 @@ bool Type::IsA(const Type& other) const {
 const Member* Type::FindMember(std::string_view name) const { return FindLast(m_members, name); }
 const Method* Type::FindMethod(std::string_view name) const { return FindLast(m_methods, name); }
 
+const Method& Type::GetMethod(std::string_view name) const {
+    if (const Method* found = FindMethod(name)) return *found;
+    std::vector<std::string> names;
+    for (const Method& method : m_methods) names.push_back(Format("\"{0}\"", method.Name()));
+    throw KeyNotFoundError(Format("{0} describes no method \"{1}\". It describes {2}.", m_fullName, name,
+                                  names.empty() ? "none" : Join(names, ", ")));
+}
+
 Boxed Type::Create() const {
     if (!CanCreate()) throw InvalidOperationError(Format("{0} has no public default constructor.", m_fullName));
     return {this, m_operations.create()};

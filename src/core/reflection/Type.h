@@ -261,6 +261,10 @@ public:
     [[nodiscard]] const Member* FindMember(std::string_view name) const;
     [[nodiscard]] const Method* FindMethod(std::string_view name) const;
 
+    /// The same for a name that must be there: `KeyNotFoundError`, naming the type, the name and the methods that it
+    /// has, when it is not. The way to call a method given by text, where a typo would otherwise be a null.
+    [[nodiscard]] const Method& GetMethod(std::string_view name) const;
+
     [[nodiscard]] bool CanCreate() const { return m_operations.create != nullptr; }
 
     /// A new object from the default constructor; `InvalidOperationError` when the type has none.

@@ -1,7 +1,12 @@
 #include "host/system/Application.h"
 
 #include <atomic>
+#include <cerrno>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/async/MainThread.h"
 #include "core/io/File.h"
@@ -34,6 +39,11 @@ Core::Path InDataFolder(std::string_view name) {
     return TheState().dataFolder / name;
 }
 
+[[noreturn]] void ThrowUnwritable(const std::exception& failure) {
+    throw Core::IoError(
+        Core::Format("The data folder \"{0}\" cannot be written. {1}", TheState().dataFolder, failure.what()));
+}
+
 /// Tried at once: saves, preferences and downloads would each fail later, one error at a time, and a game would run on
 /// without them.
 void MakeWritable(const Core::Path& folder) {
@@ -45,8 +55,7 @@ void MakeWritable(const Core::Path& folder) {
         static_cast<void>(Core::File(probe, Core::File::Mode::Truncate));
         std::filesystem::remove(probe);
     } catch (const std::exception& failure) {
-        throw Core::IoError(
-            Core::Format("The data folder \"{0}\" cannot be written. {1}", TheState().dataFolder, failure.what()));
+        ThrowUnwritable(failure);
     }
 }
 
@@ -56,6 +65,31 @@ Core::Path MadeAgain(Core::Path folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
+}
+
+/// Takes the folder for this process, until it ends: a second app on one folder would read the first's save as it is
+/// being written, and rename its downloads from under it. The lock goes with the process, however it ends, and the
+/// file that holds it stays.
+void LockDataFolder(const Core::Path& folder) {
+    const Core::Path lock = folder / "in-use.lock";
+    int descriptor = -1;
+    try {
+        std::error_code failure;
+        std::filesystem::create_directories(folder, failure);
+        if (failure) Core::ThrowFileError("create", folder, failure);
+        descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor < 0) Core::ThrowFileError("open", lock, {errno, std::generic_category()});
+    } catch (const std::exception& failure) {
+        ThrowUnwritable(failure);
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;  // Held open, and so locked, for the process's life.
+    const int error = errno;
+    close(descriptor);
+    if (error != EWOULDBLOCK) Core::ThrowFileError("lock", lock, {error, std::generic_category()});
+    throw Core::IoError(
+        Core::Format("The data folder \"{0}\" is in use by another running app. Each app needs a data "
+                     "folder of its own; nothing in this one was touched.",
+                     folder));
 }
 
 }  // namespace
@@ -108,6 +142,7 @@ void Application::Start(const Core::Path& dataFolder, std::vector<Core::Path> re
     if (HasStarted()) throw Core::InvalidOperationError("A process runs one engine, once. Run each test by itself.");
     TheState().dataFolder = std::filesystem::absolute(dataFolder);
     TheState().resourceFolders = std::move(resourceFolders);
+    LockDataFolder(TheState().dataFolder);
     for (const Core::Path& folder : {PersistentDataPath(), TemporaryCachePath()}) MakeWritable(folder);
     std::exchange(TheState().atLoad, {}).RaiseGuarded();
 }

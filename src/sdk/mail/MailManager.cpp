@@ -62,8 +62,24 @@ void AddKeywords(MailRequestPath& path, const MailClientData& fields) {
     for (const auto& [key, value] : fields) path.AddKeyword(key, DataConvert::ToJson(value).value_or(""));
 }
 
+/// Before `MailManager::Init` the setting has no server. A request then fails in the next frame, as any other does,
+/// with code 4 and a message that says so; the line that it logs names the path.
+template <class T>
+std::optional<Request> RefusedWithoutServer(const char* path, HTTPMethodType method, Reply<T>& reply) {
+    if (!MailManager::ServerUrl().empty()) return std::nullopt;
+    constexpr const char* cause =
+        "The mail service has no server address: call MailManager::Init, with the setting's serverUrl, before any "
+        "request.";
+    VelkoLog::LogErrorFormat(VelkoLog::Tagged(MailHttpManager::LogTag), "{0} {1}: {2}", method, path, cause);
+    Request request = MailHttpManager::Instance()->CreatRequest<MailResponse<T>>(path, method, {}, std::move(reply));
+    request->ThrowError(cause);
+    return request;
+}
+
 template <class T>
 Request Read(const char* path, const MailRequest& body, Reply<T> reply) {
+    const HTTPMethodType method = MailManager::allReadUseGet ? HTTPMethodType::GET : HTTPMethodType::POST;
+    if (auto refused = RefusedWithoutServer(path, method, reply)) return *refused;
     MailRequestPath url(path);
     if (!MailManager::allReadUseGet) {
         return MailHttpManager::Instance()->StartPost(url.GetRequestUrl(), Core::Value::Box(body), std::move(reply));
@@ -75,6 +91,7 @@ Request Read(const char* path, const MailRequest& body, Reply<T> reply) {
 
 template <class T, class Body>
 Request SendWhenClear(const char* path, Body body, Reply<T> reply, HTTPMethodType method = HTTPMethodType::POST) {
+    if (auto refused = RefusedWithoutServer(path, method, reply)) return *refused;
     return MailHttpManager::Instance()->StartRequest_Wait(MailRequestPath(path).GetRequestUrl(), method,
                                                           Core::Value::Box(std::move(body)), std::move(reply));
 }
@@ -130,6 +147,12 @@ void MailManager::Init(const MailSetting& setting) {
         return;
     }
     self._Setting->Copy(setting);
+    if (setting.serverUrl.ends_with('/')) {
+        VelkoLog::LogWarningFormat(VelkoLog::Tagged(MailHttpManager::LogTag),
+                                   "The mail server's address \"{0}\" ends in \"/\", so that requests go to "
+                                   "\"//api/...\", which a server may not know: give it without the last \"/\".",
+                                   setting.serverUrl);
+    }
     const MailClientData fields{{"protocolVersion", setting.netVersion},
                                 {"appLanguage", setting.appLanguage},
                                 {"deviceId", Host::SystemInfo::DeviceUniqueIdentifier()},
@@ -204,8 +227,10 @@ Request MailManager::MarkMailAsRead(std::string mailId, int32_t mailScope, Callb
 
 Request MailManager::DeleteMails(std::vector<std::string> mailIds, Callback<MailsDeleteResponse> callback) {
     const MailsDeleteRequest body{ForUser(), std::move(mailIds)};
+    auto reply = PassedTo(std::move(callback));
+    if (auto refused = RefusedWithoutServer("api/v1/mails", HTTPMethodType::DELETE, reply)) return *refused;
     return MailHttpManager::Instance()->StartDeleteSend(MailRequestPath("api/v1/mails").GetRequestUrl(),
-                                                        Core::Value::Box(body), PassedTo(std::move(callback)));
+                                                        Core::Value::Box(body), std::move(reply));
 }
 
 void MailManager::AddMailToCache(const std::shared_ptr<MailData>& mail) {

@@ -48,7 +48,8 @@ struct FixedPoint {
         return FromRaw(Core::WrappingMultiply(RawValue, other.RawValue) >> FractionBits);
     }
 
-    /// Cuts towards zero. The dividend is shifted in 64 bits, so one beyond 2^31 wraps.
+    /// Cuts towards zero. The dividend is shifted in 64 bits, so one beyond 2^31 wraps. A divisor of zero gives zero,
+    /// as the engine defines it: nothing traps, and every peer gets the same.
     constexpr FixedPoint operator/(FixedPoint other) const {
         const int64_t dividend = RawValue << FractionBits;
         if (other.RawValue == 0) return {};

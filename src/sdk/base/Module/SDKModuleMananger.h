@@ -27,6 +27,11 @@ public:
         return std::static_pointer_cast<M>(GetModule(Core::TypeOf<M>()));
     }
 
+    template <std::derived_from<IModule> M>
+    [[nodiscard]] bool HasModule() const {
+        return _modules.contains(&Core::TypeOf<M>());
+    }
+
     /// The parameter is used only when the module is made.
     template <std::derived_from<IModule> M>
     std::shared_ptr<M> GetOrCreateModule(const Core::Value& moduleParameter = {}) {

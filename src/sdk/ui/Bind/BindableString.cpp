@@ -17,8 +17,15 @@ void BindableString::SetValue(std::optional<std::string> value) {
     if (self) TrackChange(tracked);
 }
 
-void BindableString::SetUIValue(const Core::Value& target, EBindPropertyType /*bindPropertyType*/,
+void BindableString::SetUIValue(const Core::Value& target, EBindPropertyType bindPropertyType,
                                 const std::optional<std::string>& value, const Core::Value& /*parameter*/) {
+    const auto unfit = [&] {
+        return Core::Format(
+            "\nThe value {0}{1} cannot drive the {2} ({3}), nor hear what the player does there: a "
+            "BindableString drives an InputField, a Text or a PhoneVerifyCodeTool. A toggle takes a "
+            "BindableBool.",
+            ModelName.empty() ? "" : ModelName + ".", FieldName, target.Content().type->FullName(), bindPropertyType);
+    };
     const std::string text = value.value_or("");
     if (const auto field = target.AsRef<Host::InputField>()) {
         field->SetText(text);
@@ -27,9 +34,9 @@ void BindableString::SetUIValue(const Core::Value& target, EBindPropertyType /*b
     } else if (const auto code = target.AsRef<PhoneVerifyCodeTool>()) {
         code->Text = text;
     } else if (const auto other = target.AsRef<Host::Component>()) {
-        Core::Console::Error("不支持的控件类型,path:" + other->Name());
+        Core::Console::Error("不支持的控件类型,path:" + other->Name() + unfit());
     } else {
-        Core::Console::Error("不支持的控件类型:" + target.Content().type->FullName());
+        Core::Console::Error("不支持的控件类型:" + target.Content().type->FullName() + unfit());
     }
 }
 

@@ -62,13 +62,24 @@ Core::Ref<Bindable> Pass::FindValue(const std::string& member, const ModelFieldA
     const Core::Type* modelType = attribute.TargetType();
     if (!modelType) return Refuse("字段 {0} 绑定的目标数据模型类不存在！", member);
     const auto model = Model::VelkoViewModelModule::Get().CreateDataModel(*modelType);
-    if (!model) return Refuse("数据模型类 {0} 未添加至当前环境！", modelType);
+    if (!model) {
+        return Refuse("数据模型类 {0} 未添加至当前环境！\n{1}", modelType,
+                      modelType->IsA<Model::UIViewModelBase>()
+                          ? "It cannot be created: a view model needs a public default constructor."
+                          : "It is no view model: a class that values are bound to derives from "
+                            "Model::UIViewModelBase.");
+    }
 
     const std::string key = Core::Format("{0}.{1}", modelType, attribute.TargetField);
     const Core::Member* field = modelType->FindMember(attribute.TargetField);
     if (!field || !field->IsField()) return Refuse("未找到字段 {0} 绑定的目标数据字段 {1}！", member, key);
     const Core::Type& declared = BindableField::DeclaredType(*field);
-    if (!declared.Base()) return Refuse("目标数据字段 {0} 得BaseType为空！", key);
+    if (!declared.Base()) {
+        return Refuse(
+            "目标数据字段 {0} 得BaseType为空！\n{0} is a {1}, which controls cannot follow: declare it as a "
+            "BindableBool, a BindableString or another kind of bindable value.",
+            key, declared.FullName());
+    }
     if (!BindableField::IsDirect(*field)) return Refuse("目标数据字段 {0} 并不是可绑定的数据类型 BindableType！", key);
 
     const auto owner = Core::Slot::Of(*model);
@@ -94,7 +105,7 @@ void Pass::BindData(const Core::Member& field) const {
         const auto value = FindValue(member, *attribute);
         if (!value) continue;
         if (const Core::Value control = field.Get(m_instance); control.IsNone()) {
-            Refuse("字段 {0} 是个空引用！", member);
+            Refuse("字段 {0} 是个空引用！\nThe field is null: nothing was injected into it.", member);
         } else {
             BindUntilClose(value, control, attribute->PropertyBind, attribute->BindParam);
         }
@@ -140,8 +151,13 @@ void Pass::BindCommand(const Core::Member& field) const {
         bind.Listen(code, &PhoneVerifyCodeTool::OnCodeComplete,
                     [makeCommand](const std::string& /*code*/) { makeCommand()->Excute(); });
         m_screen->AddRemoveAction(bind.ClearAction);
+    } else if (control.IsNone()) {
+        Refuse("字段 {0} 是个空引用！\nThe field is null: nothing was injected into it.", FullNameOf(field.Name()));
     } else {
-        Refuse("字段 {0} 是个空引用！", FullNameOf(field.Name()));
+        Refuse(
+            "字段 {0} 是个空引用！\nThe field is not null: it holds a {1}, and a command runs only from a Button or "
+            "a PhoneVerifyCodeTool.",
+            FullNameOf(field.Name()), control.Content().type->FullName());
     }
 }
 
@@ -160,14 +176,19 @@ void Pass::LinkData(const Property& property) const {
         }
         if (property.parameterCount != 1) throw Core::ArgumentError("Setter should have exactly one parameter.");
 
-        const ValueCallback link = Core::Bind(m_screen, [property, screen = m_instance](const Core::Value& given) {
-            try {
-                property.setter(screen, given);
-            } catch (...) {
-                Core::Console::Error(Core::Format("Failed to set value for property with type {0}: {1}",
-                                                  property.parameterType, Core::CurrentFailure().what()));
-            }
-        });
+        const std::string source = Core::Format("{0}.{1}", attribute->TargetType(), attribute->TargetField);
+        const ValueCallback link =
+            Core::Bind(m_screen, [property, member, source, screen = m_instance](const Core::Value& given) {
+                try {
+                    property.setter(screen, given);
+                } catch (...) {
+                    Core::Console::Error(Core::Format(
+                        "Failed to set value for property with type {0}: {1}\n{2} was not given {3}, a {4}: its "
+                        "parameter must take what the value holds.",
+                        property.parameterType, Core::CurrentFailure().what(), member, source,
+                        given.Content() ? given.Content().type->FullName() : "none"));
+                }
+            });
         BindUntilClose(value, Core::Value::Box(link), EBindPropertyType::LinkData, attribute->BindParam);
     }
 }

@@ -73,8 +73,23 @@ void VelkoUIModule::Destroy() { throw Core::NotImplementedError("The screen modu
 VelkoUIModule::Screen VelkoUIModule::CreateInstanceFromClassName(std::string_view className) {
     if (Core::Trim(className).empty()) throw Core::ArgumentError("Class name cannot be null or empty. (className)");
     const Core::Type* type = FindClass(className);
-    if (!type) throw Core::InvalidOperationError(Core::Format("Cannot find type {0}.", className));
+    if (!type) {
+        throw Core::InvalidOperationError(
+            Core::Format("Cannot find type {0}.\nA screen's class is described, with VELKO_CLASS and VELKO_DESCRIBE, "
+                         "in a module that is loaded, and named by its full dotted name.",
+                         className));
+    }
     return type->Create<UILogicBase>();
+}
+
+void VelkoUIModule::AddUIConfig(const GameUIConfig& config) {
+    if (_uiConfigsDic.TryAdd(config.ID, config)) return;
+    const GameUIConfig& kept = _uiConfigsDic.At(config.ID);
+    if (kept.UILogicClassName == config.UILogicClassName && kept.AssetPath == config.AssetPath) return;
+    Core::Console::Warning(
+        Core::Format("UIConfig {0} is configured already, with {1} and \"{2}\": the later {3} and "
+                     "\"{4}\" is ignored. Give each screen an id of its own.",
+                     config.ID, kept.UILogicClassName, kept.AssetPath, config.UILogicClassName, config.AssetPath));
 }
 
 GameUIConfig VelkoUIModule::ConfigOf(uint32_t id) const {

@@ -33,8 +33,8 @@ public:
     /// A `NotImplementedError`: the module lives for the process.
     void Destroy() override;
 
-    /// The first configuration of an id stays.
-    void AddUIConfig(const GameUIConfig& config) { _uiConfigsDic.TryAdd(config.ID, config); }
+    /// The first configuration of an id stays; another one for it is warned of, with both, and ignored.
+    void AddUIConfig(const GameUIConfig& config);
 
     // An unknown id, or a class that cannot be made, throws, and nothing is registered. The first two do nothing when
     // the id is open, and put the screen on the pop-up stack.

@@ -39,7 +39,9 @@ const Core::Type* FirstEndingWith(const Types& types, std::string_view typeName)
     }
     Core::Console::Error(
         Core::Format("获取类型 {0} 失败！当前运行时程序集中不存在此类型！或此类型所在的程序集未使用 "
-                     "ReflectionUtil.AddRunTimeAssembly(assembly) 添加到程序域！",
+                     "ReflectionUtil.AddRunTimeAssembly(assembly) 添加到程序域！\nA view model or command that is "
+                     "named by text is found only among the library's types and those of the loaded module with the "
+                     "alias \"Zavuzizu2.Runtime\": describe {0} there, or give its class in place of its name.",
                      typeName));
     return nullptr;
 }

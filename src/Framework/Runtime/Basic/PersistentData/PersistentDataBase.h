@@ -23,8 +23,9 @@ public:
 
     [[nodiscard]] bool IsDirty() const { return m_isDirty; }
 
-    /// Has the next autosave pass save it.
-    void Dirty() { m_isDirty = true; }
+    /// Has the next autosave pass save it. Main thread only, as is the object: off it the mark is refused and logged,
+    /// with the collection's name, since the save would copy members that the other thread is still writing.
+    void Dirty();
 
     /// Queues a snapshot now, dirty or not.
     void SaveData();

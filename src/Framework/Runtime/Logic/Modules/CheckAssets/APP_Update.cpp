@@ -32,7 +32,12 @@ Core::Task<> APP_Update::Request() {
     co_await m_requesting.Join();
     co_await GameApp::Http->OnGet(m_url, [this](const Host::HttpResponse& response) {
         if (response.Succeeded()) return OnCheckVersion(response.Text());
-        VLog::LogError("app update check error url=", m_url);
+        VLog::LogError(
+            "app update check error url=",
+            m_url + Core::Format("\nThe check for the newest version got {0}. If the server answers, "
+                                 "\"cdn.release\" names the folder that holds the channels' folders, as "
+                                 "velko-pack's --out does, not one of a version.",
+                                 response.status != 0 ? Core::Format("status {0}", response.status) : response.error));
         OnFailed("-410");
     });
 }

@@ -108,6 +108,10 @@ void CheckAssetsViewModule::OnAppCheckSuccess(const std::string& text) {
     if (*installed >= newest->version) return UpdateResources();
     ShowUpdateVersion(newest->isForced);
     VLog::Log("需要升级App，才可进入!!!");
+    VLog::LogFormat(
+        "The newest version published, {0}, is above this app's own, {1}: the app must be updated from its "
+        "store first. Content for this app is published under its own version, {1}.",
+        newest->version, *installed);
 }
 
 void CheckAssetsViewModule::OnAppCheckFail(const std::string& /*sendCode*/, const std::string& serverCode) {
