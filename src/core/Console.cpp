@@ -48,12 +48,9 @@ void Write(LogKind kind, std::string_view message) {
         state.sink ? state.sink(kind, message) : Print(kind, message);
     }
     if (!MainThread::IsCurrent() || !state.messageReceived) return;
-    try {
-        state.messageReceived(std::string(message), kind == LogKind::Exception ? StackTrace() : "", kind);
-    } catch (...) {
-        Print(LogKind::Exception,
-              Describe(Core::CurrentFailure()));  // Writing it would call the failing handler again.
-    }
+    Guarded([&] { state.messageReceived(std::string(message), kind == LogKind::Exception ? StackTrace() : "", kind); },
+            // Writing it would call the failing handler again.
+            [](const std::exception& failure) { Print(LogKind::Exception, Describe(failure)); });
 }
 
 void Exception(const std::exception& failure) { Write(LogKind::Exception, Describe(failure)); }

@@ -119,6 +119,14 @@ public:
     static void LogException(const std::exception& failure);
     static void LogException(const std::exception& failure, std::string_view customText);
 
+    /// Calls code that must not take its caller down, as `Core::Guarded` does, with a failure logged as
+    /// `LogException` logs it. The answer is false after a failure.
+    template <class Function>
+    static bool Guarded(Function&& function) {
+        return Core::Guarded(std::forward<Function>(function),
+                             [](const std::exception& failure) { LogException(failure); });
+    }
+
     static void FirebaseSetUserId(const std::string& identifier);
     static void FirebaseSetCustomKey(const std::string& key, const std::string& value);
 

@@ -1,5 +1,7 @@
 #include "core/async/ActionQueue.h"
 
+#include "core/Console.h"
+
 namespace Core {
 
 void ActionQueue::Enqueue(Action action) {
@@ -9,11 +11,7 @@ void ActionQueue::Enqueue(Action action) {
 
 void ActionQueue::Drain(FailureHandler onFailure) {
     for (const Action& action : Take()) {
-        try {
-            if (action) action.InvokeHeld();
-        } catch (...) {
-            onFailure(Core::CurrentFailure());
-        }
+        if (action) Guarded([&] { action.InvokeHeld(); }, onFailure);
     }
 }
 

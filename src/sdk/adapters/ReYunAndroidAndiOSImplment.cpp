@@ -1,5 +1,6 @@
 #include "sdk/adapters/ReYunAndroidAndiOSImplment.h"
 
+#include "core/Console.h"
 #include "core/Numbers.h"
 #include "core/reflection/Json.h"
 #include "host/assets/Asset.h"
@@ -96,11 +97,8 @@ void SendCustom(const ReYunEvent& event) {
 
     const auto attempt = [custom](const auto& step) {
         if (!custom->warning) return Attempt(step);
-        try {
-            step();
-        } catch (...) {
-            VelkoLog::LogWarning(Core::Format(custom->warning, Core::CurrentFailure()));
-        }
+        Core::Guarded(
+            step, [&](const std::exception& failure) { VelkoLog::LogWarning(Core::Format(custom->warning, failure)); });
     };
     attempt([&] { tga_reyun_iap_custom(event, *custom->mirror); });
     attempt([&] { Sdk()->ReportEvent(custom->slot, event.tempParams); });
@@ -227,24 +225,28 @@ void Self::FlushEventQueue() {
 }
 
 void Self::SaveEvents() const {
-    try {
-        const std::string json = Core::Json::Serialize(eventCaches);
-        EncryptedPrefs::SetString(KEY_SAVED_EVENTS, json);
-        EncryptedPrefs::Save();
-        VelkoLog::Log("ReYun", "### ReYun Save Events: " + json);
-    } catch (...) {
-        VelkoLog::LogErrorFormat("### ReYun Save Events exception: {0}", Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] {
+            const std::string json = Core::Json::Serialize(eventCaches);
+            EncryptedPrefs::SetString(KEY_SAVED_EVENTS, json);
+            EncryptedPrefs::Save();
+            VelkoLog::Log("ReYun", "### ReYun Save Events: " + json);
+        },
+        [](const std::exception& failure) {
+            VelkoLog::LogErrorFormat("### ReYun Save Events exception: {0}", failure);
+        });
 }
 
 void Self::LoadEvents() {
     eventCaches.clear();
-    try {
-        const std::string json = EncryptedPrefs::GetString(KEY_SAVED_EVENTS, "");
-        if (!json.empty()) eventCaches = Core::Json::Deserialize<std::vector<ReYunEvent>>(json);
-    } catch (...) {
-        VelkoLog::LogErrorFormat("### ReYun Load Events exception: {0}", Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] {
+            const std::string json = EncryptedPrefs::GetString(KEY_SAVED_EVENTS, "");
+            if (!json.empty()) eventCaches = Core::Json::Deserialize<std::vector<ReYunEvent>>(json);
+        },
+        [](const std::exception& failure) {
+            VelkoLog::LogErrorFormat("### ReYun Load Events exception: {0}", failure);
+        });
 }
 
 void Self::OnGameLogin(const std::string& /*eventName*/, const Core::Value& data) {
@@ -279,11 +281,9 @@ void Self::OnGameIapSuccess(const std::string& /*eventName*/, const Core::Value&
                                        .price = purchase->price,
                                        .count = 1,
                                        .channel = purchase->payType};
-    try {
-        PostEvent(MakeEvent(EVENT_PURCHASE, order, 0, payment));
-    } catch (...) {
-        VelkoLog::LogFormat("### ReYun post purchase fail:{0}", Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] { PostEvent(MakeEvent(EVENT_PURCHASE, order, 0, payment)); },
+        [](const std::exception& failure) { VelkoLog::LogFormat("### ReYun post purchase fail:{0}", failure); });
 
     const int64_t before = purchase->beforeTotalPurchaseCount;
     const Parameters counted{{"param4", Core::WrappingAdd(before, 1)}, {"param5", purchase->price}};
@@ -293,11 +293,9 @@ void Self::OnGameIapSuccess(const std::string& /*eventName*/, const Core::Value&
         VelkoLog::Log("### ReYun post 1 done");
     } else {
         VelkoLog::Log("### ReYun post 2 start");
-        try {
-            PostEvent(MakeEvent(EVENT_SECOND_IAP, counted, 100));
-        } catch (...) {
-            VelkoLog::LogWarningFormat("### ReYun post 2 error:{0}", Core::CurrentFailure());
-        }
+        Core::Guarded(
+            [&] { PostEvent(MakeEvent(EVENT_SECOND_IAP, counted, 100)); },
+            [](const std::exception& failure) { VelkoLog::LogWarningFormat("### ReYun post 2 error:{0}", failure); });
         VelkoLog::Log("### ReYun post 2 done");
     }
     PostThresholds(*purchase);
@@ -341,20 +339,21 @@ void Self::OnAttibutionCallback(const std::string& result, int32_t status) {
         return analytics->SetSuperProperties(
             {{"reyun_spreadname", "404"}, {"reyun_channel", "404"}, {"reyun_csite", "404"}});
     }
-    try {
-        const Parameters answer = Core::Json::Deserialize<Parameters>(result);
-        const Core::Value* info = answer.Find("info");
-        if (!info || info->IsNone()) return Track("ry_attribution", {{"result", result}, {"status", status}});
-        auto campaign = info->To<Parameters>();
-        for (const std::string field : {"spreadname", "channel", "csite"}) {
-            const auto text = campaign[field].To<std::string>();
-            if (!text.empty()) analytics->SetSuperProperties({{"reyun_" + field, text}});
-        }
-    } catch (...) {
-        const std::exception& failure = Core::CurrentFailure();
-        Core::Console::Log(Core::Describe(failure));
-        Track("ry_attribution_error", {{"result", result}, {"status", status}, {"errorMsg", failure.what()}});
-    }
+    Core::Guarded(
+        [&] {
+            const Parameters answer = Core::Json::Deserialize<Parameters>(result);
+            const Core::Value* info = answer.Find("info");
+            if (!info || info->IsNone()) return Track("ry_attribution", {{"result", result}, {"status", status}});
+            auto campaign = info->To<Parameters>();
+            for (const std::string field : {"spreadname", "channel", "csite"}) {
+                const auto text = campaign[field].To<std::string>();
+                if (!text.empty()) analytics->SetSuperProperties({{"reyun_" + field, text}});
+            }
+        },
+        [&](const std::exception& failure) {
+            Core::Console::Log(Core::Describe(failure));
+            Track("ry_attribution_error", {{"result", result}, {"status", status}, {"errorMsg", failure.what()}});
+        });
 }
 
 void Self::OnReyunOnOaidReady(const std::string& oaid) { VelkoLog::Log("### ReYun OnOaidReady(" + oaid + ")"); }

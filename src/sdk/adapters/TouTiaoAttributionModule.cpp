@@ -1,5 +1,6 @@
 #include "sdk/adapters/TouTiaoAttributionModule.h"
 
+#include "core/Console.h"
 #include "core/Numbers.h"
 #include "core/reflection/Json.h"
 #include "host/loop/Wait.h"
@@ -45,12 +46,12 @@ std::string TouTiaoAttributionModule::ClickId() {
 }
 
 void TouTiaoAttributionModule::RefreshClickId() const {
-    try {
-        const std::string clickId = ClickId();
-        if (!clickId.empty()) VelkoAblilty::ReportAbility()->SetSuperProperties({{"tt_click_id", clickId}});
-    } catch (...) {
-        VelkoLogger::Exception(Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] {
+            const std::string clickId = ClickId();
+            if (!clickId.empty()) VelkoAblilty::ReportAbility()->SetSuperProperties({{"tt_click_id", clickId}});
+        },
+        [](const std::exception& failure) { VelkoLogger::Exception(failure); });
 }
 
 void TouTiaoAttributionModule::SendStart(bool idfaEnable) const {

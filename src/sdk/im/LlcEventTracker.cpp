@@ -1,5 +1,6 @@
 #include "sdk/im/LlcEventTracker.h"
 
+#include "core/Console.h"
 #include "core/reflection/Json.h"
 #include "sdk/tool/VelkoLog.h"
 
@@ -30,13 +31,15 @@ LlcEventTracker& EventTracker() {
 
 void LlcEventTracker::Track(std::string_view name, const char* step, const auto& fill) const {
     if (!OnTrackEvent) return;
-    try {
-        Event event{.Step = step, .ConnectionId = ConnectionId};
-        fill(event);
-        OnTrackEvent(event);
-    } catch (...) {
-        Velko::VelkoLog::LogError(Core::Format("[Websocket] {0} error: {1}", name, Core::CurrentFailure().what()));
-    }
+    Core::Guarded(
+        [&] {
+            Event event{.Step = step, .ConnectionId = ConnectionId};
+            fill(event);
+            OnTrackEvent(event);
+        },
+        [&](const std::exception& failure) {
+            Velko::VelkoLog::LogError(Core::Format("[Websocket] {0} error: {1}", name, failure.what()));
+        });
 }
 
 void LlcEventTracker::TrackInit() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Console.h"
 #include "core/ScopeExit.h"
 #include "sdk/im/LlcEventTracker.h"
 #include "sdk/tool/VelkoLog.h"
@@ -58,14 +59,12 @@ void LlcStateMachine::Take(LlcTrigger trigger) {
     VelkoLog::LogFormat(VelkoLog::Tagged(LlcLogTag), "TransitionStarted: {0} -> {1}, event: {2}", m_state, row->to,
                         trigger);
     m_state = row->to;
-    try {
-        m_onEntry(m_state);
-    } catch (...) {
-        const std::exception& failure = Core::CurrentFailure();
-        const std::string what = Core::Format("ChangeState Exception: {0}", trigger);
-        EventTracker().TrackInternalError(what + '\n' + failure.what());
-        VelkoLog::LogException(LlcLogTag, what, failure);
-    }
+    Core::Guarded([&] { m_onEntry(m_state); },
+                  [&](const std::exception& failure) {
+                      const std::string what = Core::Format("ChangeState Exception: {0}", trigger);
+                      EventTracker().TrackInternalError(what + '\n' + failure.what());
+                      VelkoLog::LogException(LlcLogTag, what, failure);
+                  });
 }
 
 }  // namespace VelkoSDK::Llc

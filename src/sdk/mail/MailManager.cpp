@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Console.h"
 #include "host/system/Application.h"
 #include "host/system/SystemInfo.h"
 #include "sdk/mail/VelkoMailEventDispatch.h"
@@ -37,13 +38,13 @@ Reply<T> Handled(MailManager::Callback<Result> callback, auto handle) {
         const auto answer = Http::Credible(body, transportCode);
         const int32_t code = answer ? answer->code : transportCode;
         const std::shared_ptr<Result> result = handle(Outcome<T>{answer ? answer->data : nullptr, transportCode, code});
-        try {
-            if (callback) callback(result, message, code);
-        } catch (...) {
-            VelkoLog::LogException(MailHttpManager::LogTag,
-                                   Core::Format("errorCode = {0}, errorMsg:{1}", code, MaskSecrets(message)),
-                                   Core::CurrentFailure());
-        }
+        if (!callback) return;
+        Core::Guarded([&] { callback(result, message, code); },
+                      [&](const std::exception& failure) {
+                          VelkoLog::LogException(
+                              MailHttpManager::LogTag,
+                              Core::Format("errorCode = {0}, errorMsg:{1}", code, MaskSecrets(message)), failure);
+                      });
     };
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/tool/DataConvert.h"
 
+#include "core/Console.h"
 #include "core/reflection/Json.h"
 #include "sdk/tool/MaskSecrets.h"
 #include "sdk/tool/VelkoLog.h"
@@ -97,19 +98,21 @@ Core::Boxed ConvertToArray(const Core::Type& listType, const Core::Value& token)
 
 void MergeFromJson(Core::Slot target, std::string_view json) {
     if (json.empty()) return;
-    try {
-        target = Innermost(target);
-        if (!target) throw Core::ArgumentNullError("There is no object to fill.");
-        const Core::Value token = Core::Json::Parse(json);
-        if (auto* entries = target.As<Core::Value::Map>()) {
-            for (const auto& [key, value] : token.As<Core::Value::Map>()) entries->Set(key, value);
-        } else {
-            token.AssignTo(target);
-        }
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "MergeFromJson:error={0}, Json = {1}",
-                                 Core::CurrentFailure().what(), MaskSecrets(json));
-    }
+    Core::Guarded(
+        [&] {
+            target = Innermost(target);
+            if (!target) throw Core::ArgumentNullError("There is no object to fill.");
+            const Core::Value token = Core::Json::Parse(json);
+            if (auto* entries = target.As<Core::Value::Map>()) {
+                for (const auto& [key, value] : token.As<Core::Value::Map>()) entries->Set(key, value);
+            } else {
+                token.AssignTo(target);
+            }
+        },
+        [&](const std::exception& failure) {
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag), "MergeFromJson:error={0}, Json = {1}", failure.what(),
+                                     MaskSecrets(json));
+        });
 }
 
 }  // namespace Velko::DataConvert

@@ -24,11 +24,11 @@ void VelkoLog::Write(DLogType type, std::string_view tag, std::string_view text)
 
 void VelkoLog::WriteJson(std::string_view tag, Core::Slot object) {
     if (!IsShow(DLogType::Log)) return;
-    try {
-        if (const auto json = DataConvert::ToJson(object)) Log(tag, *json);
-    } catch (...) {
-        LogError(tag, "LogJsonError:" + Core::Describe(Core::CurrentFailure()));
-    }
+    Core::Guarded(
+        [&] {
+            if (const auto json = DataConvert::ToJson(object)) Log(tag, *json);
+        },
+        [&](const std::exception& failure) { LogError(tag, "LogJsonError:" + Core::Describe(failure)); });
 }
 
 void VelkoLog::WriteFailure(std::string_view subject, const std::exception& failure) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Console.h"
 #include "core/reflection/Reflection.h"
 #include "core/text/Format.h"
 
@@ -35,6 +36,18 @@ public:
     static void Log(std::string_view tag, const auto& object) { WriteObject(DLogType::Log, tag, object); }
     static void LogWarning(std::string_view tag, const auto& object) { WriteObject(DLogType::Warning, tag, object); }
     static void LogError(std::string_view tag, const auto& object) { WriteObject(DLogType::Error, tag, object); }
+
+    /// Calls code that must not take its caller down, as `Core::Guarded` does, with a failure logged as an error
+    /// under `tag`, or under none. The answer is false after a failure.
+    template <class Function>
+    static bool Guarded(std::string_view tag, Function&& function) {
+        return Core::Guarded(std::forward<Function>(function),
+                             [tag](const std::exception& failure) { LogError(tag, failure); });
+    }
+    template <class Function>
+    static bool Guarded(Function&& function) {
+        return Guarded({}, std::forward<Function>(function));
+    }
 
     /// Assertions pass the filter, but have no kind of line: nothing is written.
     static void LogAssertion(const auto& object) { WriteObject(DLogType::Assert, {}, object); }
@@ -96,20 +109,15 @@ private:
     template <class T>
     static void WriteObject(DLogType type, std::string_view tag, const T& object) {
         if (!IsShow(type)) return;
-        try {
-            Write(type, tag, IsMissing(object) ? "Null" : Core::ToText(object));
-        } catch (...) {
-            WriteFailure(Core::Type::Of(typeid(T)).FullName(), Core::CurrentFailure());
-        }
+        Core::Guarded(
+            [&] { Write(type, tag, IsMissing(object) ? "Null" : Core::ToText(object)); },
+            [](const std::exception& failure) { WriteFailure(Core::Type::Of(typeid(T)).FullName(), failure); });
     }
 
     static void WriteFormat(DLogType type, std::string_view tag, std::string_view format, const auto&... arguments) {
         if (!IsShow(type)) return;
-        try {
-            Write(type, tag, Core::Format(format, arguments...));
-        } catch (...) {
-            WriteFailure(format, Core::CurrentFailure());
-        }
+        Core::Guarded([&] { Write(type, tag, Core::Format(format, arguments...)); },
+                      [&](const std::exception& failure) { WriteFailure(format, failure); });
     }
 
     static void Write(DLogType type, std::string_view tag, std::string_view text);

@@ -1,5 +1,6 @@
 #include "sdk/tool/VelkoSDKManager.h"
 
+#include "core/Console.h"
 #include "host/assets/Resources.h"
 #include "sdk/tool/Event/VelkoEventDispatch.h"
 #include "sdk/tool/VelkoLog.h"
@@ -19,15 +20,17 @@ void VelkoSDKManager::RegisterInitializer(const std::shared_ptr<VelkoSDKInitiali
 
 void VelkoSDKManager::RegisterInitializer(const Core::Module* module, std::string_view fullClassName) {
     if (!module || fullClassName.empty()) return;
-    try {
-        const Core::Type* type = module->FindType(fullClassName);
-        if (!type) return VelkoLog::LogFormat("Cant found type = {0}", fullClassName);
-        if (!type->CanCreate()) return VelkoLog::LogFormat("Cant creat type = {0}", fullClassName);
-        RegisterInitializer(type->Create<VelkoSDKInitializer>());
-    } catch (...) {
-        VelkoLog::LogErrorFormat("RegisterInitializer failed. Assembly = {0}, FullClassName = {1}, erro = {2}", module,
-                                 fullClassName, Core::CurrentFailure().what());
-    }
+    Core::Guarded(
+        [&] {
+            const Core::Type* type = module->FindType(fullClassName);
+            if (!type) return VelkoLog::LogFormat("Cant found type = {0}", fullClassName);
+            if (!type->CanCreate()) return VelkoLog::LogFormat("Cant creat type = {0}", fullClassName);
+            RegisterInitializer(type->Create<VelkoSDKInitializer>());
+        },
+        [&](const std::exception& failure) {
+            VelkoLog::LogErrorFormat("RegisterInitializer failed. Assembly = {0}, FullClassName = {1}, erro = {2}",
+                                     module, fullClassName, failure.what());
+        });
 }
 
 void VelkoSDKManager::StartInit(std::string_view folder) {

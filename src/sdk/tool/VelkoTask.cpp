@@ -1,5 +1,6 @@
 #include "sdk/tool/VelkoTask.h"
 
+#include "core/Console.h"
 #include "host/loop/Time.h"
 #include "sdk/tool/VelkoLog.h"
 
@@ -10,11 +11,10 @@ void TaskAction::Update() {
     timer += Host::Time::UnscaledDeltaTime();
     if (!(timer > afterTime)) return;
     m_done = true;
-    try {
-        if (onDone) onDone();
-    } catch (...) {
-        VelkoLog::LogFormat(VelkoLog::Tagged("[Task]"), "TaskAction : {0}", Core::CurrentFailure());
-    }
+    if (!onDone) return;
+    Core::Guarded(onDone, [](const std::exception& failure) {
+        VelkoLog::LogFormat(VelkoLog::Tagged("[Task]"), "TaskAction : {0}", failure);
+    });
 }
 
 }  // namespace Velko::Tool::VelkoTask

@@ -12,11 +12,9 @@ bool VelkoTrackHelp::CanTrack() { return static_cast<bool>(Instance().OnTrackEve
 
 void VelkoTrackHelp::Track(const std::string& moduleType, const std::string& action, const std::string& code,
                            const std::string& message) {
-    try {
+    VelkoLog::Guarded("Track", [&] {
         if (CanTrack()) Instance().OnTrackEvent(moduleType, action, code, message);
-    } catch (...) {
-        VelkoLog::LogError("Track", Core::CurrentFailure());
-    }
+    });
 }
 
 }  // namespace Velko::Tool::Track

@@ -37,11 +37,7 @@ Core::Task<> GameAsyncTaskQueue::Run(Job job) {
     } catch (...) {
         Report(Core::CurrentFailure());
     }
-    try {
-        if (job.onComplete) job.onComplete();
-    } catch (...) {
-        Report(Core::CurrentFailure());
-    }
+    if (job.onComplete) Core::Guarded(job.onComplete, Report);
 }
 
 }  // namespace Velko::Base

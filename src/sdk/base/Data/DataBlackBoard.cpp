@@ -11,11 +11,11 @@ void DataBlackBoard::SetupBlackBoard(std::shared_ptr<Core::Value::Map> data) {
 }
 
 void DataBlackBoard::FromJson(std::string_view jsonStr) {
-    try {
-        SetupBlackBoard(std::make_shared<Core::Value::Map>(Core::Json::Parse(jsonStr).As<Core::Value::Map>()));
-    } catch (...) {
-        Core::Console::Error(Core::Format("Error in FromJson: {0}", Core::CurrentFailure().what()));
-    }
+    Core::Guarded(
+        [&] { SetupBlackBoard(std::make_shared<Core::Value::Map>(Core::Json::Parse(jsonStr).As<Core::Value::Map>())); },
+        [](const std::exception& failure) {
+            Core::Console::Error(Core::Format("Error in FromJson: {0}", failure.what()));
+        });
 }
 
 bool DataBlackBoard::Read(std::string_view key, Core::Slot to) const {

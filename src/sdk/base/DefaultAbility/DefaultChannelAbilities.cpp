@@ -77,25 +77,27 @@ std::string DefaultVelkoChannelIdAbility::GetChannelName() {
 
 void DefaultVelkoChannelIdAbility::ReadMetaData(const std::string& key, Core::Slot to) {
     using Object = Host::PlatformObject::Pointer;
-    try {
-        const Object player = Host::PlatformBridge::FindClass(Host::PlatformBridge::PlayerClass);
-        const Object activity = Step("currentActivity", player->Get<Object>("currentActivity"));
-        if (!activity) return Core::Console::Warning("Failed to get currentActivity.");
-        const Object packageManager = Step("packageManager", activity->CallObject("getPackageManager"));
-        const auto packageName = Step("packageName", activity->Call<std::string>("getPackageName"));
-        const Object info = Step("packageInfo", packageManager->CallObject("getApplicationInfo", packageName,
-                                                                           NativeMetaDataHelper::GetMetaDataFlag));
-        const Object metaData = Step("metaData", info->Get<Object>("metaData"));
-        if (!metaData) return Core::Console::Warning("Failed to get meta-data: metaData is null");
+    Core::Guarded(
+        [&] {
+            const Object player = Host::PlatformBridge::FindClass(Host::PlatformBridge::PlayerClass);
+            const Object activity = Step("currentActivity", player->Get<Object>("currentActivity"));
+            if (!activity) return Core::Console::Warning("Failed to get currentActivity.");
+            const Object packageManager = Step("packageManager", activity->CallObject("getPackageManager"));
+            const auto packageName = Step("packageName", activity->Call<std::string>("getPackageName"));
+            const Object info = Step("packageInfo", packageManager->CallObject("getApplicationInfo", packageName,
+                                                                               NativeMetaDataHelper::GetMetaDataFlag));
+            const Object metaData = Step("metaData", info->Get<Object>("metaData"));
+            if (!metaData) return Core::Console::Warning("Failed to get meta-data: metaData is null");
 
-        const char* getter = GetterFor(*to.type);
-        const auto value =
-            metaData->Call<bool>("containsKey", key) ? metaData->Call<Core::Value>(getter, key) : nullptr;
-        if (!value.IsNone()) value.AssignTo(to);
-        Core::Console::Log(Core::Format("Get meta-data: {0} value: {1}", key, Core::Value::CopyOf(to)));
-    } catch (...) {
-        Core::Console::Error(Core::Format("Failed to get meta-data: {0}", Core::CurrentFailure().what()));
-    }
+            const char* getter = GetterFor(*to.type);
+            const auto value =
+                metaData->Call<bool>("containsKey", key) ? metaData->Call<Core::Value>(getter, key) : nullptr;
+            if (!value.IsNone()) value.AssignTo(to);
+            Core::Console::Log(Core::Format("Get meta-data: {0} value: {1}", key, Core::Value::CopyOf(to)));
+        },
+        [](const std::exception& failure) {
+            Core::Console::Error(Core::Format("Failed to get meta-data: {0}", failure.what()));
+        });
 }
 
 int32_t DefaultIChannelAbility::GetChannelId() { return VelkoAblilty::VelkoChannelIdAbility()->GetChannelId(); }

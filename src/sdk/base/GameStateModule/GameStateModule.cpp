@@ -31,16 +31,15 @@ void GameStateModule::ActiveState(const std::string& stateName, bool force) {
     const auto next = filed->second;
 
     const auto run = [&](IGameState& state, void (IGameState::*step)(), std::string_view stepName) {
-        try {
-            (state.*step)();
-        } catch (...) {
-            const auto error = Core::Format("GameStateModule {0} state[{1}] Error:{2}", stepName, state.Name(),
-                                            Core::CurrentFailure());
-            const Core::Value::Map details{{"from", from}, {"to", stateName}, {"error", error}};
-            EventExtensions::NotifyTrackEvent(this, Core::Format("GameStateModule.{0}.Error", stepName), {},
-                                              std::make_shared<Core::Value::Map>(details));
-            Core::Console::Error(error);
-        }
+        Core::Guarded([&] { (state.*step)(); },
+                      [&](const std::exception& failure) {
+                          const auto error =
+                              Core::Format("GameStateModule {0} state[{1}] Error:{2}", stepName, state.Name(), failure);
+                          const Core::Value::Map details{{"from", from}, {"to", stateName}, {"error", error}};
+                          EventExtensions::NotifyTrackEvent(this, Core::Format("GameStateModule.{0}.Error", stepName),
+                                                            {}, std::make_shared<Core::Value::Map>(details));
+                          Core::Console::Error(error);
+                      });
     };
     if (previous) run(*previous, &IGameState::Exit, "Exit");
     _CurrentState = next;

@@ -69,11 +69,7 @@ void Send(const Core::Type& type, const Core::Value& eventObject) {
     if (group == Eventdp().mReceiver.end()) return;
     group->second.Walk(Newcomers::Skip, [&](const EventObject& listener, const auto& /*node*/) {
         if (!listener.target) return UnRegAllEvent(listener.target);
-        try {
-            listener.callback.InvokeHeld(eventObject);
-        } catch (...) {
-            VelkoLog::LogError(Core::CurrentFailure());
-        }
+        VelkoLog::Guarded([&] { listener.callback.InvokeHeld(eventObject); });
     });
 }
 

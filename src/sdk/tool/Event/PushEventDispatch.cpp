@@ -16,11 +16,7 @@ void Deliver(auto& lists, const auto& key, const auto& call) {
     if (found == lists.end()) return;
     found->second.Walk(Newcomers::Skip, [&](const auto& receiver, const auto& node) {
         if (!receiver) return node.Remove();
-        try {
-            call(receiver);
-        } catch (...) {
-            VelkoLog::LogError(Core::CurrentFailure());
-        }
+        VelkoLog::Guarded([&] { call(receiver); });
     });
 }
 

@@ -26,11 +26,7 @@ Core::LockFreeQueue<EventData>& EventQueue() {
 void Deliver(NodeList<EventListener>& eventList, const EventData& event) {
     eventList.Walk(Newcomers::Skip, [&](const EventListener& listener, const auto& node) {
         if (!listener.Target() || !listener.IsAlive()) return node.Remove();
-        try {
-            listener.InvokeHeld(event.Key, event.Data);
-        } catch (...) {
-            VelkoLog::LogError(Tag, Core::CurrentFailure());
-        }
+        VelkoLog::Guarded(Tag, [&] { listener.InvokeHeld(event.Key, event.Data); });
     });
 }
 
@@ -59,11 +55,7 @@ private:
     void End(bool result) {
         isStart = false;
         ++m_waitsEnded;
-        try {
-            std::exchange(onComplete, {})(result);
-        } catch (...) {
-            VelkoLog::LogError(Tag, Core::CurrentFailure());
-        }
+        VelkoLog::Guarded(Tag, [&] { std::exchange(onComplete, {})(result); });
     }
 
     Core::Event<bool> onComplete;
@@ -114,15 +106,13 @@ void VelkoEventDispatch::SetSignal(const std::string& key, SignalHandler handler
 }
 
 void VelkoEventDispatch::WaitingSignal(const std::string& key, SignalCallback callback) {
-    try {
+    VelkoLog::Guarded(Tag, [&] {
         const auto* signal = Instance()->signalDelgateMap.Find(key);
         if (!signal) return callback ? callback(true) : void();
         VelkoLog::LogFormat(VelkoLog::Tagged(Tag), "WaitingSignal: key = {0}, delgate = {1}", key,
                             callback ? "SignalCallback" : "");
         if (callback) (*signal)->Wait(std::move(callback));
-    } catch (...) {
-        VelkoLog::LogError(Tag, Core::CurrentFailure());
-    }
+    });
 }
 
 bool VelkoEventDispatch::IsMainThread() { return mainThreadId == std::this_thread::get_id(); }

@@ -26,22 +26,22 @@ HttpCacheObject::HttpCacheObject(std::string url, bool cache)
 void HttpCacheObject::LoadCache() {
     constexpr std::string_view tag = "CacheLoad";
     m_cached = false;
-    try {
-        const auto bytes = Core::TryReadFile(filePath);
-        if (!bytes) return;
-        auto lines = LinesOf(Core::AsText(*bytes));
-        if (lines.size() != fieldMax) {
-            return VelkoLog::LogErrorFormat(VelkoLog::Tagged(tag), "load cache failed.len = {0}, url = {1}",
-                                            lines.size(), Url);
-        }
-        Url = std::move(lines[0]);
-        ETag = std::move(lines[1]);
-        LastModified = std::move(lines[2]);
-        responseData = std::move(lines[3]);
-        m_cached = true;
-    } catch (...) {
-        VelkoLog::LogError(tag, Core::CurrentFailure().what());
-    }
+    Core::Guarded(
+        [&] {
+            const auto bytes = Core::TryReadFile(filePath);
+            if (!bytes) return;
+            auto lines = LinesOf(Core::AsText(*bytes));
+            if (lines.size() != fieldMax) {
+                return VelkoLog::LogErrorFormat(VelkoLog::Tagged(tag), "load cache failed.len = {0}, url = {1}",
+                                                lines.size(), Url);
+            }
+            Url = std::move(lines[0]);
+            ETag = std::move(lines[1]);
+            LastModified = std::move(lines[2]);
+            responseData = std::move(lines[3]);
+            m_cached = true;
+        },
+        [&](const std::exception& failure) { VelkoLog::LogError(tag, failure.what()); });
 }
 
 void HttpCacheObject::SaveCache() {
@@ -61,13 +61,13 @@ void HttpCacheObject::TaskSave() {
     // Two entries of one URL share a file.
     static auto& filesLock = *new std::mutex;
     while (const auto content = TakeWaitSaveData()) {
-        try {
-            const std::lock_guard lock(filesLock);
-            Core::ReplaceFile(filePath, Core::AsBytes(*content));
-            m_cached = true;
-        } catch (...) {
-            VelkoLog::LogError("CacheSave", Core::CurrentFailure().what());
-        }
+        Core::Guarded(
+            [&] {
+                const std::lock_guard lock(filesLock);
+                Core::ReplaceFile(filePath, Core::AsBytes(*content));
+                m_cached = true;
+            },
+            [](const std::exception& failure) { VelkoLog::LogError("CacheSave", failure.what()); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/tool/Http/HttpClientObject.h"
 
+#include "core/Console.h"
 #include "core/ScopeExit.h"
 #include "core/reflection/Json.h"
 #include "host/loop/Time.h"
@@ -188,29 +189,29 @@ void HttpClientObject::OnComplete() {
     }
     responseObject = GetResponseObject();
     if (!responseObject.object) return OnHttpError("DeserializeObject fail.", ErrorCode, false);
-    try {
-        onFinish(responseObject, shared_from_this());
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "response called error : {0}, {1}", Url,
-                                 Core::CurrentFailure());
-    }
+    Core::Guarded([&] { onFinish(responseObject, shared_from_this()); },
+                  [&](const std::exception& failure) {
+                      VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "response called error : {0}, {1}", Url,
+                                               failure);
+                  });
 }
 
 void HttpClientObject::OnHttpError(std::string message, int32_t code, bool convert) {
-    try {
-        Error = HttpErrorObject{.errorStatus = code,
-                                .requestCode = requestCode,
-                                .statusCode = statusCode,
-                                .exceptionStatus = exceptionStatus,
-                                .errorMessage = std::move(message),
-                                .responseJson = m_response ? std::optional(m_response->Text()) : std::nullopt};
-        if (convert) responseObject = GetResponseObject();
-        ErrorMsg = Error->ToString();
-        onError(code, ErrorMsg, Url, shared_from_this());
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "onError called error : {0}, {1}", Url,
-                                 Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] {
+            Error = HttpErrorObject{.errorStatus = code,
+                                    .requestCode = requestCode,
+                                    .statusCode = statusCode,
+                                    .exceptionStatus = exceptionStatus,
+                                    .errorMessage = std::move(message),
+                                    .responseJson = m_response ? std::optional(m_response->Text()) : std::nullopt};
+            if (convert) responseObject = GetResponseObject();
+            ErrorMsg = Error->ToString();
+            onError(code, ErrorMsg, Url, shared_from_this());
+        },
+        [&](const std::exception& failure) {
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "onError called error : {0}, {1}", Url, failure);
+        });
 }
 
 Core::Boxed HttpClientObject::GetResponseObject() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Console.h"
 #include "core/DateTime.h"
 #include "core/Numbers.h"
 #include "core/text/Parse.h"
@@ -145,13 +146,13 @@ void HttpManagerBase::CallOnComplete(const std::string& pKey, const AnyResponseE
 
 void HttpManagerBase::CallError(const std::string& pKey, const AnyResponseEvent& pOnComplete, const std::string& pUrl,
                                 int32_t pCode, const std::string& pErrMsg, const Request& request) {
-    try {
-        pOnComplete.call(request->responseObject, pErrMsg, pCode);
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()),
-                                 "[CallError]:Fun = {0} Url = {1},Code = {2}, ErrorMsg = {3}, error = {4}", pKey, pUrl,
-                                 pCode, MaskSecrets(pErrMsg), Core::CurrentFailure());
-    }
+    Core::Guarded([&] { pOnComplete.call(request->responseObject, pErrMsg, pCode); },
+                  [&](const std::exception& failure) {
+                      VelkoLog::LogErrorFormat(
+                          VelkoLog::Tagged(Tag()),
+                          "[CallError]:Fun = {0} Url = {1},Code = {2}, ErrorMsg = {3}, error = {4}", pKey, pUrl, pCode,
+                          MaskSecrets(pErrMsg), failure);
+                  });
 }
 
 void HttpManagerBase::ClearAllHttpRequest() {
@@ -198,16 +199,17 @@ void HttpManagerBase::SetClientFields(const Core::Value::Map& fields) {
 void HttpManagerBase::SetServerTime(const HttpObject& request) {
     const std::string date = request.GetServerDataTime().value_or("");
     if (isInitServerTime || date.empty()) return;
-    try {
-        const double half = (request.endSendTime - request.startSendTime) * 0.5;
-        serverTime = AddSeconds(ParseHttpDate(date).UnixMilliseconds(), half);
-        startRunTime = request.startSendTime + half;
-        requestDTime = half;
-        isInitServerTime = true;
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "[{0}] error = {1}", TypeName(),
-                                 Core::CurrentFailure().what());
-    }
+    Core::Guarded(
+        [&] {
+            const double half = (request.endSendTime - request.startSendTime) * 0.5;
+            serverTime = AddSeconds(ParseHttpDate(date).UnixMilliseconds(), half);
+            startRunTime = request.startSendTime + half;
+            requestDTime = half;
+            isInitServerTime = true;
+        },
+        [&](const std::exception& failure) {
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "[{0}] error = {1}", TypeName(), failure.what());
+        });
 }
 
 int64_t HttpManagerBase::UTCTime() const {
@@ -218,11 +220,7 @@ int64_t HttpManagerBase::UTCTime() const {
 // What the requests call
 
 void HttpManagerBase::Raise(const auto& event, const auto& argument) const {
-    try {
-        event(argument);
-    } catch (...) {
-        VelkoLog::LogError(Tag(), Core::CurrentFailure());
-    }
+    VelkoLog::Guarded(Tag(), [&] { event(argument); });
 }
 
 Core::Bytes HttpManagerBase::EnCryptData(Core::Bytes data) {
@@ -263,24 +261,25 @@ void HttpManagerBase::Remove(int32_t key) {
 
 void HttpManagerBase::Track(HttpTrackActionType step, const Request& request) {
     if (!IsTrackRequest || !request || !OnHttpTrackEvent) return;
-    try {
-        OnHttpTrackEvent(TypeName(), step,
-                         {.url = request->Url,
-                          .body = request->requestString,
-                          .responseString = request->responseString,
-                          .errorMessage = request->ErrorMsg,
-                          .statusCode = request->statusCode,
-                          .requestCode = request->requestCode,
-                          .exceptionStatus = request->exceptionStatus,
-                          .tickTotalDurationTime = request->tickTotalDurationTime,
-                          .currentRequestDurationTime = request->currentRequestDurationTime,
-                          .tryCount = request->tryCount,
-                          .clientSender = std::dynamic_pointer_cast<IHttpClientObject>(request),
-                          .sender = request});
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type = {0}, error = {1}.", TypeName(),
-                                 Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] {
+            OnHttpTrackEvent(TypeName(), step,
+                             {.url = request->Url,
+                              .body = request->requestString,
+                              .responseString = request->responseString,
+                              .errorMessage = request->ErrorMsg,
+                              .statusCode = request->statusCode,
+                              .requestCode = request->requestCode,
+                              .exceptionStatus = request->exceptionStatus,
+                              .tickTotalDurationTime = request->tickTotalDurationTime,
+                              .currentRequestDurationTime = request->currentRequestDurationTime,
+                              .tryCount = request->tryCount,
+                              .clientSender = std::dynamic_pointer_cast<IHttpClientObject>(request),
+                              .sender = request});
+        },
+        [&](const std::exception& failure) {
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type = {0}, error = {1}.", TypeName(), failure);
+        });
 }
 
 }  // namespace Velko::Http

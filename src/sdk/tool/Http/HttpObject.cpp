@@ -1,5 +1,6 @@
 #include "sdk/tool/Http/HttpObject.h"
 
+#include "core/Console.h"
 #include "core/DateTime.h"
 #include "core/text/Text.h"
 #include "host/loop/Time.h"
@@ -30,11 +31,10 @@ void HttpObject::ThrowError(std::string error) {
 void HttpObject::Dispose() {
     if (std::exchange(disposed, true)) return;
     const auto pinned = weak_from_this().lock();
-    try {
-        DisposeNoGcCode();
-    } catch (...) {
-        VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HttpObject]:{0}", Core::CurrentFailure());
-    }
+    Core::Guarded([&] { DisposeNoGcCode(); },
+                  [&](const std::exception& failure) {
+                      VelkoLog::LogFormat(VelkoLog::Tagged(Tag()), "[HttpObject]:{0}", failure);
+                  });
 }
 
 void HttpObject::SetHeader(std::string key, std::string value) {
@@ -52,7 +52,7 @@ void HttpObject::SetIsMask(bool mask) {
 
 void HttpObject::Update() {
     if (disposed) return;
-    try {
+    VelkoLog::Guarded(Tag(), [&] {
         switch (state) {
             case HttpState::waitSend: WaitSendUpdate(); break;
             case HttpState::sending:
@@ -63,9 +63,7 @@ void HttpObject::Update() {
             case HttpState::pamarsInvalid: UpdatePamarsInvailid(); break;
             default: break;
         }
-    } catch (...) {
-        VelkoLog::LogError(Tag(), Core::CurrentFailure());
-    }
+    });
 }
 
 void HttpObject::OnFinshed() {
@@ -109,14 +107,16 @@ void HttpObject::Track(HttpTrackActionType step) {
 }
 
 void HttpObject::EndUnsent(const Core::Action& report) {
-    try {
-        state = HttpState::done;
-        OnFinshed();
-        report();
-    } catch (...) {
-        VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(),
-                                 Core::CurrentFailure());
-    }
+    Core::Guarded(
+        [&] {
+            state = HttpState::done;
+            OnFinshed();
+            report();
+        },
+        [&](const std::exception& failure) {
+            VelkoLog::LogErrorFormat(VelkoLog::Tagged(Tag()), "Type:{0}, error:{1}", Core::TypeOf(*this).Name(),
+                                     failure);
+        });
     DropCallbacks();
 }
 

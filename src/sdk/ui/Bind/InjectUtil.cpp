@@ -1,5 +1,6 @@
 #include "sdk/ui/Bind/InjectUtil.h"
 
+#include "core/Console.h"
 #include "core/ScopeExit.h"
 #include "sdk/ui/Attribute/Attributes.h"
 #include "sdk/ui/Bind/AbstractBindableType.h"
@@ -139,12 +140,11 @@ void Pass::BindCommand(const Core::Member& field) const {
         m_screen->AddButtonClick(button, [makeCommand, button] {
             const auto command = makeCommand();
             command->SetExcutedFromTarget(button);
-            try {
-                command->Excute();
-            } catch (...) {
-                Core::Console::Warning(
-                    Core::Format("RunCommand[{0}] failed：{1}", command->CommandName(), Core::CurrentFailure().what()));
-            }
+            Core::Guarded([&] { command->Excute(); },
+                          [&](const std::exception& failure) {
+                              Core::Console::Warning(
+                                  Core::Format("RunCommand[{0}] failed：{1}", command->CommandName(), failure.what()));
+                          });
         });
     } else if (const auto code = control.AsRef<PhoneVerifyCodeTool>()) {
         UIPropertyBind bind;
@@ -179,15 +179,14 @@ void Pass::LinkData(const Property& property) const {
         const std::string source = Core::Format("{0}.{1}", attribute->TargetType(), attribute->TargetField);
         const ValueCallback link =
             Core::Bind(m_screen, [property, member, source, screen = m_instance](const Core::Value& given) {
-                try {
-                    property.setter(screen, given);
-                } catch (...) {
-                    Core::Console::Error(Core::Format(
-                        "Failed to set value for property with type {0}: {1}\n{2} was not given {3}, a {4}: its "
-                        "parameter must take what the value holds.",
-                        property.parameterType, Core::CurrentFailure().what(), member, source,
-                        given.Content() ? given.Content().type->FullName() : "none"));
-                }
+                Core::Guarded([&] { property.setter(screen, given); },
+                              [&](const std::exception& failure) {
+                                  Core::Console::Error(Core::Format(
+                                      "Failed to set value for property with type {0}: {1}\n{2} was not given {3}, a "
+                                      "{4}: its parameter must take what the value holds.",
+                                      property.parameterType, failure.what(), member, source,
+                                      given.Content() ? given.Content().type->FullName() : "none"));
+                              });
             });
         BindUntilClose(value, Core::Value::Box(link), EBindPropertyType::LinkData, attribute->BindParam);
     }

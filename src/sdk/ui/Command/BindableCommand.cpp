@@ -1,5 +1,6 @@
 #include "sdk/ui/Command/BindableCommand.h"
 
+#include "core/Console.h"
 #include "sdk/base/Module/SDKModuleMananger.h"
 #include "sdk/ui/Command/UICommandBase.h"
 #include "sdk/ui/UIManager/VelkoUIModule.h"
@@ -27,18 +28,19 @@ std::shared_ptr<UILogicBase> ScreenOf(const Host::Ref<Host::Button>& control) {
 }  // namespace
 
 void Detail::RunNewInstanceOf(const Core::Value& command, const Host::Ref<Host::Button>& button) {
-    try {
-        if (command.IsNone()) throw Core::NullReferenceError("The command is null.");
-        if (const auto made = command.Content().type->Create().As<IUICommand>()) {
-            made->SetTarget(ScreenOf(button));
-            made->SetExcutedFromTarget(button);
-            made->Excute();
-        }
-    } catch (...) {
-        const std::exception& failure = Core::CurrentFailure();
-        Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
-        Core::Console::Error(Core::Format("name:{0} command excute failed!: {1} ", command, failure.what()));
-    }
+    Core::Guarded(
+        [&] {
+            if (command.IsNone()) throw Core::NullReferenceError("The command is null.");
+            if (const auto made = command.Content().type->Create().As<IUICommand>()) {
+                made->SetTarget(ScreenOf(button));
+                made->SetExcutedFromTarget(button);
+                made->Excute();
+            }
+        },
+        [&](const std::exception& failure) {
+            Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
+            Core::Console::Error(Core::Format("name:{0} command excute failed!: {1} ", command, failure.what()));
+        });
 }
 
 void Detail::RefuseCommandTarget(const Core::Value& target) {

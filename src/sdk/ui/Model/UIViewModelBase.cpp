@@ -1,5 +1,6 @@
 #include "sdk/ui/Model/UIViewModelBase.h"
 
+#include "core/Console.h"
 #include "sdk/ui/Bind/AbstractBindableType.h"
 
 namespace Velko::UI::CN::Model {
@@ -27,14 +28,14 @@ VELKO_DESCRIBE(UIViewModelBase) {}
 
 void UIViewModelBase::Init() {
     const auto model = Core::Slot::Of(*this);
-    try {
-        for (const Core::Member& field : model.type->Members()) {
-            if (!field.IsField() || field.Attribute<NonPublic>()) continue;
-            if (Bind::BindableField::DeclaredType(field).IsA<Bind::Bindable>()) NameValue(field, model);
-        }
-    } catch (...) {
-        Core::Console::Error(Core::Format("Init 方法中的错误: {0}", Core::CurrentFailure()));
-    }
+    Core::Guarded(
+        [&] {
+            for (const Core::Member& field : model.type->Members()) {
+                if (!field.IsField() || field.Attribute<NonPublic>()) continue;
+                if (Bind::BindableField::DeclaredType(field).IsA<Bind::Bindable>()) NameValue(field, model);
+            }
+        },
+        [](const std::exception& failure) { Core::Console::Error(Core::Format("Init 方法中的错误: {0}", failure)); });
     OnInit();
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/ui/UIManager/UILogicBase.h"
 
+#include "core/Console.h"
 #include "sdk/base/Module/SDKModuleMananger.h"
 #include "sdk/base/Track/EventExtensions.h"
 #include "sdk/ui/Bind/InjectUtil.h"
@@ -140,11 +141,9 @@ void UILogicBase::FinishDestroy() {
 
 void UILogicBase::RunRemoveActions() {
     for (const Core::Action& action : std::exchange(_removeActionList, {})) {
-        try {
-            action();
-        } catch (...) {
-            Core::Console::Print(Core::LogKind::Log, Core::Describe(Core::CurrentFailure()));
-        }
+        Core::Guarded(action, [](const std::exception& failure) {
+            Core::Console::Print(Core::LogKind::Log, Core::Describe(failure));
+        });
     }
 }
 

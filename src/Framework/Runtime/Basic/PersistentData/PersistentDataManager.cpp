@@ -44,13 +44,7 @@ void PersistentDataManager::SaveAll() {
     for (const auto& [name, data] : _localSaveDic) {
         if (data->IsDirty()) dirty.push_back(data);
     }
-    for (const auto& data : dirty) {
-        try {
-            data->SaveData();
-        } catch (...) {
-            VLog::LogException(Core::CurrentFailure());
-        }
-    }
+    for (const auto& data : dirty) VLog::Guarded([&] { data->SaveData(); });
 }
 
 void PersistentDataManager::ReportForgottenDirt() {

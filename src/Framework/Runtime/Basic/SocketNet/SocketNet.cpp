@@ -180,15 +180,13 @@ void SocketNet::StartConnect(int64_t stoppedAt) {
 void SocketNet::ConnectWorker(int64_t version) {
     VLog::LogFormat("Internal start connect threadid is {0}", gettid());
     VLog::LogFormat("SocketNet start connect, switch version to {0}.", version);
-    try {
+    VLog::Guarded([&] {
         if (const Client client = Connect(version)) {
             VLog::Log("连接成功！！！");
             Host::WorkerPool::Run(
                 Core::Bind(this, [=, this] { ReceiveWorker(version, client, std::make_shared<NetRecvBuffer>()); }));
         }
-    } catch (...) {
-        VLog::LogException(Core::CurrentFailure());
-    }
+    });
     Core::MainThread::Post(Core::Bind(this, [this, version] { FinishConnect(version); }));
 }
 
@@ -235,11 +233,7 @@ void SocketNet::ReceiveWorker(int64_t version, const Client& client, std::shared
         return VLog::LogFormat("未连接，后台接收数据线程 {0} 已停止！", gettid());
     }
     VLog::LogFormat("启动后台接收数据线程:{0}！！！", gettid());
-    try {
-        Receive(version, *client, *buffer);
-    } catch (...) {
-        VLog::LogException(Core::CurrentFailure());
-    }
+    VLog::Guarded([&] { Receive(version, *client, *buffer); });
     if (!IsCurrent(version) || !IsConnected(client)) return VLog::LogFormat("后台接收数据线程 {0} 已停止！", gettid());
     VLog::LogFormat("后台接收数据线程 {0} 异常停止，重新启动接收！", gettid());
     Host::WorkerPool::Run(Core::Bind(this, [=, this] { ReceiveWorker(version, client, buffer); }));
@@ -247,11 +241,10 @@ void SocketNet::ReceiveWorker(int64_t version, const Client& client, std::shared
 
 void SocketNet::Receive(int64_t version, Host::TcpClient& client, NetRecvBuffer& buffer) {
     const NetRecvBuffer::FrameHandler decode = [&](Core::ByteView bytes, int32_t startindex) {
-        try {
+        // One bad frame must not cost the stream its place.
+        VLog::Guarded([&] {
             if (const auto codec = Locked(mMessageHandler)) codec->HandleByteMessage(bytes, startindex);
-        } catch (...) {
-            VLog::LogException(Core::CurrentFailure());  // One bad frame must not cost the stream its place.
-        }
+        });
         return IsCurrent(version);
     };
     while (IsCurrent(version)) {

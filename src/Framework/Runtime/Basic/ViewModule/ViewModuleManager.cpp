@@ -22,14 +22,6 @@ void LogError(std::string_view format, const Args&... arguments) {
     VLog::LogError(Core::Format(format, arguments...));
 }
 
-void CallLogged(const auto& hook) {
-    try {
-        hook();
-    } catch (...) {
-        VLog::LogException(Core::CurrentFailure());
-    }
-}
-
 template <class T>
 bool IsAmong(const T& value, const std::vector<T>& values) {
     return std::ranges::find(values, value) != values.end();
@@ -43,7 +35,7 @@ Core::Task<> RunLoader(std::shared_ptr<BaseViewModuleLoader> loader, Core::Value
 
 Core::Task<> UnloadAfter(Core::Task<> loading, std::shared_ptr<BaseViewModuleLoader> loader) {
     if (loading) co_await loading;
-    CallLogged([&] { loader->OnUnLoad(); });
+    VLog::Guarded([&] { loader->OnUnLoad(); });
 }
 
 }  // namespace
@@ -280,7 +272,7 @@ bool ViewModuleManager::IsCounted(Object instance) const {
 
 void ViewModuleManager::EndTransition(const Record& record) {
     record->m_transition = ViewModuleData::Transition::None;
-    for (const Core::Action& action : std::exchange(record->m_afterTransition, {})) CallLogged(action);
+    for (const Core::Action& action : std::exchange(record->m_afterTransition, {})) VLog::Guarded(action);
 }
 
 void ViewModuleManager::Announce(LocalMessageName event, int32_t viewName) {
@@ -320,8 +312,8 @@ void ViewModuleManager::CloseInstance(const Record& record, const Core::Action& 
 
     record->m_transition = ViewModuleData::Transition::Closing;
     const Core::ScopeExit end([&] { EndTransition(record); });
-    CallLogged([&] { view->UnRegisterEvents(m_eventSystemManager); });
-    CallLogged([&] {
+    VLog::Guarded([&] { view->UnRegisterEvents(m_eventSystemManager); });
+    VLog::Guarded([&] {
         view->UnRegisterEventBase(m_eventSystemManager);
         view->OnClose();
     });
@@ -409,7 +401,7 @@ void ViewModuleManager::DestroyUI(const Record& record) {
     const auto loaded = std::exchange(record->m_template, {});
     if (!instance && !loaded) return;
 
-    if (view) CallLogged([&] { view->OnDelete(); });
+    if (view) VLog::Guarded([&] { view->OnDelete(); });
     if (record->m_loader) record->m_loaderWork = UnloadAfter(record->m_loaderWork, record->m_loader);
     if (view) view->SetLoader(nullptr);
     if (instance) instance->SetActive(false);

@@ -31,13 +31,7 @@ GameTestMethodVO::GameTestMethodVO(const Core::Type& type, Method method,
     m_info.Head = mark.Head.empty() ? "Others" : mark.Head;
 }
 
-void GameTestMethodVO::DoTest(const GameTestGUIInfo& /*info*/) const {
-    try {
-        m_invoke();
-    } catch (...) {
-        VLog::LogException(Core::CurrentFailure());
-    }
-}
+void GameTestMethodVO::DoTest(const GameTestGUIInfo& /*info*/) const { VLog::Guarded(m_invoke); }
 
 bool GameTestMethodVO::TryDoTest(const GameTestGUIInfo* info) const {
     if (!info || info->TypeName != TypeName() || info->FuncName != FuncName()) return false;

@@ -5,6 +5,7 @@
 
 #include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimationUtils.h"
 #include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimator.h"
+#include "core/Console.h"
 #include "core/Error.h"
 
 namespace Deterministic::Animation {
@@ -45,11 +46,8 @@ void AnimatorNormalState::CheckEvents() {
 
         if (m_firedCount == _firedEvents.size()) _firedEvents.emplace_back();
         _firedEvents[m_firedCount++] = event.eventName;
-        try {
-            _context.DispatchEvent(event);
-        } catch (...) {
-            static_cast<void>(Core::CurrentFailure());  // A failing handler must not stop the animation.
-        }
+        // A failing handler must not stop the animation.
+        Core::Guarded([&] { _context.DispatchEvent(event); }, [](const std::exception& /*failure*/) {});
     }
 }
 

@@ -47,16 +47,14 @@ MsgQueue& AdsRequestHelper::Queue() { return Shared().queue; }
 void AdsRequestHelper::Init(GameAdsConfigInterface& gameAdsConfigInterface, const Core::Action& /*onComplete*/) {
     if (Instance()) return;
     VLog::Log("AdsRequestHelper.Init()");
-    try {
+    VLog::Guarded([&] {
         InitAdsConfig();
         Host::CreatePersistent(Shared().inst);
         Shared().hasInst = true;
         Instance()->Owner()->name = "AdsHelperObject";
         Instance()->config = gameAdsConfigInterface.isTest() ? gameAdsConfigInterface.GetDebugConfig()
                                                              : gameAdsConfigInterface.GetProductionConfig();
-    } catch (...) {
-        VLog::LogException(Core::CurrentFailure());
-    }
+    });
 }
 
 std::shared_ptr<AdsConfigData> AdsRequestHelper::ext_config() {
@@ -184,15 +182,13 @@ std::optional<std::string> AdsRequestHelper::GetLoadedRewardAdsSlots() const {
 void AdsRequestHelper::enter_battle() { Shared().send_high = true; }
 
 void AdsRequestHelper::OnFrame() {
-    try {
+    VLog::Guarded([&] {
         ++frame;
         Queue().Update();
         if (frame < FramesPerRefresh) return;
         frame = 0;
         RefreshAds();
-    } catch (...) {
-        VLog::LogException(Core::CurrentFailure());
-    }
+    });
 }
 
 void AdsRequestHelper::RefreshAds() {
