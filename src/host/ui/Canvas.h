@@ -81,6 +81,8 @@ class CanvasScaler final : public Component {
     VELKO_CLASS(CanvasScaler);
 
 public:
+    CanvasScaler() : Component(Role::CanvasScaler) {}
+
     /// In `double`, so that a screen of exactly the reference's shape gives a canvas of exactly the reference's size.
     [[nodiscard]] double ScaleFor(Vector2 screenSize) const;
 

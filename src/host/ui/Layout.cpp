@@ -68,9 +68,10 @@ void RowLayout::Apply(RectLayout& /*rect*/) {
     float left = -ContentSize().x / 2;
     ForEachActiveChild(*Owner(), [&](RectLayout& child) {
         const Rect rect = child.GetRect();
-        child.anchorMin = child.anchorMax = {0.5F, 0.5F};
-        child.sizeDelta = rect.Size();
-        child.anchoredPosition = {left - rect.x, -rect.Center().y};
+        child.SetAnchorMin({0.5F, 0.5F});
+        child.SetAnchorMax({0.5F, 0.5F});
+        child.SetSizeDelta(rect.Size());
+        child.SetAnchoredPosition({left - rect.x, -rect.Center().y});
         left += rect.width + spacing;
     });
 }
