@@ -8,6 +8,7 @@
 
 #include "host/display/Screen.h"
 #include "host/ui/Canvases.h"
+#include "host/ui/Selectable.h"
 
 namespace Host {
 
@@ -17,7 +18,11 @@ VELKO_DESCRIBE(Canvas, Component) {
 }
 VELKO_DESCRIBE(CanvasScaler, Component) { VELKO_FIELDS(referenceResolution, screenMatchMode, matchWidthOrHeight); }
 VELKO_DESCRIBE(GraphicRaycaster, Component) {}
-VELKO_DESCRIBE(CanvasGroup, Component) { VELKO_FIELDS(alpha, interactable, blocksRaycasts); }
+VELKO_DESCRIBE(CanvasGroup, Component) {
+    VELKO_FIELDS(alpha);
+    type.Field("interactable", &CanvasGroup::m_interactable);
+    VELKO_FIELDS(blocksRaycasts);
+}
 
 Ref<Canvas> Canvas::RootCanvas() {
     // By role, as each frame asks this of every canvas.
@@ -100,6 +105,14 @@ double CanvasScaler::ScaleFor(Vector2 screenSize) const {
 
 void CanvasScaler::OnEnable() {
     if (const Ref<Canvas> canvas = Owner()->GetComponent<Canvas>()) canvas->Fit();
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (std::exchange(m_interactable, interactable) != interactable && IsRunning()) RefreshControls();
+}
+
+void CanvasGroup::RefreshControls() const {
+    for (const Ref<Selectable>& control : Owner()->GetComponentsInChildren<Selectable>()) control->Refresh();
 }
 
 }  // namespace Host
