@@ -57,8 +57,8 @@ void BattleView::Draw(const Core::Value& fighter, int32_t index) const {
     const auto figure = m_arena->Child(index);
     const auto health = fighter["health"].To<float>();
     figure->SetActive(health > 0);
-    Host::RectLayout::Of(figure)->anchoredPosition =
-        Host::Vector2(fighter["x"].To<float>(), fighter["y"].To<float>()) * UnitsPerStep;
+    Host::RectLayout::Of(figure)->SetAnchoredPosition(
+        Host::Vector2(fighter["x"].To<float>(), fighter["y"].To<float>()) * UnitsPerStep);
     figure->Find("Health")->GetTransform()->localScale.x = health;
     figure->Find("Arm")->GetTransform()->SetLocalEulerAngles(
         {0, 0, -360 * fighter["swing"].To<float>() / SwingSeconds});

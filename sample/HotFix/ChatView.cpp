@@ -69,7 +69,9 @@ class ChatView final : public View {
         added->Find("Sender")->GetComponent<Host::Text>()->SetText(sender);
         added->Find("Text")->GetComponent<Host::Text>()->SetText(text);
         for (const auto& line : m_lines->Children()) {
-            Host::RectLayout::Of(line)->anchoredPosition.y = -LineStep * static_cast<float>(line->SiblingIndex());
+            const auto rect = Host::RectLayout::Of(line);
+            rect->SetAnchoredPosition(
+                {rect->AnchoredPosition().x, -LineStep * static_cast<float>(line->SiblingIndex())});
         }
     }
 

@@ -31,7 +31,9 @@ class MailView final : public View {
             row->SetActive(true);
             row->Find("Title")->GetComponent<Host::Text>()->SetText(mail->mailTitle);
             row->GetComponent<CustomButton>()->m_onClick = [this, mail] { Read(mail); };
-            Host::RectLayout::Of(row)->anchoredPosition.y -= RowStep * static_cast<float>(m_rows.size());
+            const auto rect = Host::RectLayout::Of(row);
+            rect->SetAnchoredPosition(rect->AnchoredPosition() -
+                                      Host::Vector2(0, RowStep * static_cast<float>(m_rows.size())));
             m_rows.emplace_back(mail, row->Find("State")->GetComponent<Host::Text>());
         }
     }

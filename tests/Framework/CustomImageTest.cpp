@@ -77,7 +77,7 @@ TEST_F(CustomImageTest, HoldersShareOneAtlasAndOneSpriteUntilTheLastLetsGo) {
     RunUntil([&] { return finished.size() == 2; });
     EXPECT_EQ(first->GetSprite(), second->GetSprite());
     EXPECT_TRUE(CustomImage::EndsWithClone(first->GetSprite()->name));
-    EXPECT_EQ(second->GetRectLayout()->sizeDelta, Host::Vector2(6, 4));
+    EXPECT_EQ(second->GetRectLayout()->SizeDelta(), Host::Vector2(6, 4));
 
     const std::weak_ptr<Host::Sprite> sprite = first->GetSprite();
     first->UnLoad();

@@ -53,9 +53,9 @@ TEST_F(ScreenHelpersTest, WhatDriftsOffTheScreenComesBackAtTheOtherSide) {
                  {{-580, -1000}, {-30, -30}, {}, {570, 990}},
                  {{5000, 0}, {}, {}, {5000, 0}}};
     for (const auto& [from, offset, padding, to] : cases) {
-        rect->anchoredPosition = from;
+        rect->SetAnchoredPosition(from);
         UI::MoveUIInScreen(rect, offset, padding);
-        EXPECT_EQ(rect->anchoredPosition, to);
+        EXPECT_EQ(rect->AnchoredPosition(), to);
     }
 }
 

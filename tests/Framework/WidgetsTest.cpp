@@ -160,11 +160,11 @@ TEST_F(WidgetsTest, LinesAndPricesAreLaidOutAroundTheirText) {
             {"name": "T", "components": {"Text": {"style": {"fontSize": 60}}}}]})")
                            ->GetComponent<LineTextCtrl>();
     title->SetText("一二三");
-    EXPECT_EQ(title->Image_LeftLine->GetRectLayout()->sizeDelta.x, 100);
-    EXPECT_EQ(title->Image_RightLine->GetRectLayout()->anchoredPosition.x, -200);
+    EXPECT_EQ(title->Image_LeftLine->GetRectLayout()->SizeDelta().x, 100);
+    EXPECT_EQ(title->Image_RightLine->GetRectLayout()->AnchoredPosition().x, -200);
     title->Text_Content->SetText("一");
     RunFrame();
-    EXPECT_EQ(title->Image_LeftLine->GetRectLayout()->sizeDelta.x, 160);
+    EXPECT_EQ(title->Image_LeftLine->GetRectLayout()->SizeDelta().x, 160);
 
     const auto price = Add(R"({"name": "Buy", "components": {"RectLayout": {}, "RowLayout": {}, "SizeFitter": {},
         "ButtonCurrencyCtrl": {"Text_Value": "T"}},

@@ -62,7 +62,7 @@ TEST_F(ParticlesTest, IgnoringTheTimeScaleMovesThemOnceAFrame) {
 TEST_F(ParticlesTest, WorldParticlesStayBehindTheirEmitter) {
     const Object object = AddParticles(R"("rateOverTime": 0, "burst": 1, "startSpeed": 0, "simulationSpace": "World")");
     RunFrames(2);
-    Host::RectLayout::Of(object)->anchoredPosition = {100, 0};
+    Host::RectLayout::Of(object)->SetAnchoredPosition({100, 0});
     EXPECT_THAT(MeshOf(object)[0].position, IsAt(-100.5F, -0.5F, 0));
 }
 

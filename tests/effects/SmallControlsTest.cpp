@@ -118,7 +118,7 @@ TEST_F(SmallControlsTest, LoadingRowsGrowAsTheyScrollIntoView) {
                                     R"(": {"RotateRTF": "Spin", "ScaleRTF": "Spin", "ObjLoading": "Spin"}},
             "children": [{"name": "Spin", "components": {"RectLayout": {}}}]})");
         const auto row = list->GetComponentInChildren<ScrollListUI::LoadingRow>();
-        RectLayout::Of(row->Owner())->anchoredPosition.y = top;
+        RectLayout::Of(row->Owner())->SetAnchoredPosition({0, top});
         if (const auto chat = row.As<Chat::ChatItem_LoadingView>()) {
             chat->SetScroll(list->GetComponent<Host::ListView>(), row->Owner()->GetComponent<Host::ListItem>());
         } else {
@@ -127,7 +127,7 @@ TEST_F(SmallControlsTest, LoadingRowsGrowAsTheyScrollIntoView) {
         RunFrame();
         row->SetAsNoMoreData();
         RunFrame();
-        EXPECT_EQ(row->ScaleRTF->sizeDelta, Vector2(size)) << kind;
+        EXPECT_EQ(row->ScaleRTF->SizeDelta(), Vector2(size)) << kind;
         EXPECT_NEAR(row->RotateRTF->LocalEulerAngles().z, 360 - 14.4, 0.01);
     }
 }

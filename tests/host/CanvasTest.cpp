@@ -20,7 +20,7 @@ protected:
     static Ref<Image> AddImage(Object parent, std::string_view color, Vector2 size = {400, 400}) {
         const Ref<Image> image = SceneObject::Create(std::string(color), parent)->AddComponent<Image>();
         image->SetColor(Color::Parse(color));
-        image->GetRectLayout()->sizeDelta = size;
+        image->GetRectLayout()->SetSizeDelta(size);
         return image;
     }
 
@@ -63,7 +63,7 @@ TEST_F(CanvasTest, ScalersGiveTheDesignSizeExactlyOnScreensOfItsShape) {
     const auto sizeOn = [&](int32_t width, int32_t height) {
         Screen::SetSize(width, height);
         RunFrame();
-        return RectLayout::Of(canvas)->sizeDelta;
+        return RectLayout::Of(canvas)->SizeDelta();
     };
     for (const float match : {0.0F, 1.0F}) {
         scaler->matchWidthOrHeight = match;
@@ -104,6 +104,40 @@ TEST_F(CanvasTest, DrawingAndRayCastsAgreeOnWhatIsInFront) {
     expectFront(blue, 1);
 }
 
+TEST_F(CanvasTest, AFrameBuildsTheMeshesOfWhatChangedShapeAndOfAllThatTheChangeReaches) {
+    const auto panel = AddImage(canvas, "#FF0000", {800, 800});
+    const auto inner = AddImage(panel->Owner(), "#00FF00");
+    inner->GetRectLayout()->Stretch({100, 100, 100, 100});
+    const auto corner = AddImage(panel->Owner(), "#0000FF", {40, 40});
+    corner->GetRectLayout()->SetAnchoredPosition({300, 300});
+    const Object nested = SceneObject::Create("Nested", canvas);
+    nested->AddComponent<Canvas>();
+    const auto hidden = AddImage(nested, "#FFFFFF", {100, 100});
+    const Object away = SceneObject::Create("Away");
+    const auto outside = AddImage(away, "#FFFF00", {100, 100});
+    RunFrame();
+    const auto builtBy = [&](const auto& change) {
+        const uint64_t before = Canvases::MeshesBuilt();
+        change();
+        RunFrame();
+        return Canvases::MeshesBuilt() - before;
+    };
+
+    EXPECT_EQ(builtBy([] {}), 0);
+    EXPECT_EQ(builtBy([&] { panel->GetRectLayout()->SetAnchoredPosition({40, 0}); }), 0);
+    const Vector2 innerEdge = middle + Vector2(10 + 90, 0);
+    EXPECT_THAT(PixelAt(innerEdge), IsColor("#FF0000"));
+    EXPECT_EQ(builtBy([&] { panel->GetRectLayout()->SetSizeDelta({1000, 1000}); }), 2);
+    EXPECT_THAT(PixelAt(innerEdge), IsColor("#00FF00"));
+
+    nested->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(builtBy([&] { hidden->GetRectLayout()->SetSizeDelta({200, 200}); }), 0);
+    EXPECT_EQ(builtBy([&] { nested->GetComponent<Canvas>()->SetEnabled(true); }), 1);
+    EXPECT_EQ(builtBy([&] { outside->GetRectLayout()->SetSizeDelta({200, 200}); }), 0);
+    EXPECT_EQ(builtBy([&] { away->SetParent(canvas); }), 1);
+    EXPECT_EQ(builtBy([&] { corner->SetColor(Color::Black()); }), 1);
+}
+
 TEST_F(CanvasTest, GroupsFadeAndMaterialsGreyWithoutANewMesh) {
     Package("red.png", SolidPng(4, 4, "#FF0000"));
     const auto image = AddImage(canvas, "#FFFFFF");
@@ -118,7 +152,7 @@ TEST_F(CanvasTest, GroupsFadeAndMaterialsGreyWithoutANewMesh) {
 
     image->SetMaterial(Material::FromShader("UI/UIGray"));
     EXPECT_THAT(PixelAt(middle), IsColor("#4C4C4C"));
-    image->GetRectLayout()->anchoredPosition.x += 10;
+    image->GetRectLayout()->SetAnchoredPosition(image->GetRectLayout()->AnchoredPosition() + Vector2(10, 0));
     RunFrames(3);
     EXPECT_EQ(Canvases::MeshesBuilt(), built);
     EXPECT_EQ(Material::FromShader("UI/Unknown"), nullptr);
@@ -189,7 +223,7 @@ TEST_F(CanvasTest, ACameraDrawsItsOwnCanvasesWhereverItStands) {
     canvas->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
     canvas->GetComponent<Canvas>()->worldCamera = camera;
     const auto image = AddImage(canvas, "#FF0000", {100, 100});
-    image->GetRectLayout()->anchoredPosition = {400, 800};
+    image->GetRectLayout()->SetAnchoredPosition({400, 800});
     AddImage(SpawnCanvas(), "#00FF00");
 
     for (const bool orthographic : {false, true}) {
@@ -217,7 +251,7 @@ TEST_F(CanvasTest, ARowFollowsTheTextInsideIt) {
     row->GetComponentInChildren<Text>()->SetText("一二三");
     LayoutController::ApplyBelow(row);
     EXPECT_EQ(RectLayout::Of(row)->GetRect().width, 220);
-    EXPECT_EQ(RectLayout::Of(row->Find("Value"))->anchoredPosition.x, 30);
+    EXPECT_EQ(RectLayout::Of(row->Find("Value"))->AnchoredPosition().x, 30);
 }
 
 TEST_F(CanvasTest, PicturesDecodeExactlyAndBadOnesAreRefused) {

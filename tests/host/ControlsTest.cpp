@@ -48,9 +48,14 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_EQ(clicks, 1);
 
     const auto group = canvas->AddComponent<CanvasGroup>();
-    group->interactable = false;
+    group->SetInteractable(false);
+    EXPECT_THAT(PixelAt(middle), IsColor("#636363"));
     Click(button->Owner());
-    group->interactable = true;
+    group->SetInteractable(true);
+    EXPECT_THAT(PixelAt(middle), IsColor("#FFFFFF"));
+    group->SetInteractable(false);
+    DestroyNow(group);
+    EXPECT_THAT(PixelAt(middle), IsColor("#FFFFFF"));
     const auto cover = Add<CanvasGroup>();
     Click(button->Owner());
     EXPECT_EQ(clicks, 1);

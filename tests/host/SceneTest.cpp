@@ -61,6 +61,14 @@ VELKO_DESCRIBE(Probe, Component) { VELKO_FIELDS(number, peer, objects, text); }
 
 struct UndescribedProbe : Probe {};
 
+/// Overrides one per-frame hook only.
+class LateOnly : public Component {
+    VELKO_CLASS(LateOnly);
+
+    void OnLateFrame() override { notes.push_back(Name() + " late"); }
+};
+VELKO_DESCRIBE(LateOnly, Component) {}
+
 class SceneTest : public HostTest {
 protected:
     static Ref<Probe> Add(std::string name, Ref<Probe> parent = {}) {
@@ -88,6 +96,21 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndGoesOnPastAFailure) {
     EXPECT_FALSE(probe);
     EXPECT_NE(probe.InstanceId(), 0);
     EXPECT_THROW(static_cast<void>(probe->number), Core::NullReferenceError);
+}
+
+TEST_F(SceneTest, AClassGetsTheHooksThatItOverridesInTheOrderThatItsComponentsBeganToRun) {
+    const auto first = Add("a");
+    const auto late = SceneObject::Create("b")->AddComponent<LateOnly>();
+    SceneObject::Create("c")->AddComponent<UndescribedProbe>();
+    RunFrame(20ms);
+    RunFrame(20ms);
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    TakeNotes();
+    RunFrame(20ms);
+    EXPECT_EQ(TakeNotes(), "c fixed, a fixed, c frame, a frame, c late, b late, a late");
 }
 
 TEST_F(SceneTest, AComponentWakesOnceWhenItsWholeChainIsActive) {

@@ -16,8 +16,8 @@ protected:
     Ref<Text> AddText(std::string content, Vector2 size, Vector2 position = {}) {
         const Ref<Text> text = SceneObject::Create("Text", canvas)->AddComponent<Text>();
         text->SetText(std::move(content));
-        text->GetRectLayout()->sizeDelta = size;
-        text->GetRectLayout()->anchoredPosition = position;
+        text->GetRectLayout()->SetSizeDelta(size);
+        text->GetRectLayout()->SetAnchoredPosition(position);
         return text;
     }
 
@@ -146,7 +146,7 @@ TEST_F(TextTest, AlignmentBestFitAndPreferredSizeHoldAtEveryScale) {
         EXPECT_EQ(text->PreferredWidth(), 80);
         EXPECT_EQ(fitted->Generator().FontSize(), 30);
     }
-    text->GetRectLayout()->sizeDelta.x = 40;
+    text->GetRectLayout()->SetSizeDelta({40, text->GetRectLayout()->SizeDelta().y});
     EXPECT_FLOAT_EQ(text->PreferredHeight(), 48);
 }
 

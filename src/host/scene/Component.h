@@ -17,7 +17,8 @@ class Transform;
 ///
 /// It wakes when its object is first active in the scene, after its authored fields are set; its constructor cannot
 /// reach the object yet. From then on it runs whenever it is enabled and the object active. Components get each
-/// per-frame hook in the order they began to run. A hook that throws is written to the console, and the host goes on.
+/// per-frame hook in the order they began to run; a frame costs nothing for one whose class overrides none of them. A
+/// hook that throws is written to the console, and the host goes on.
 class Component : public Core::Tracked {
     VELKO_CLASS(Component);
 
@@ -36,7 +37,7 @@ public:
 
     /// What the few classes that a frame's walk of the canvases looks for are, so that it needs no cast to tell them.
     /// A class is given its role by its constructor; a subclass of a graphic is a graphic.
-    enum class Role : uint8_t { Other, Canvas, CanvasGroup, Raycaster, Graphic, RectLayout };
+    enum class Role : uint8_t { Other, Canvas, CanvasScaler, CanvasGroup, Raycaster, Graphic, RectLayout };
     [[nodiscard]] Role GetRole() const { return m_role; }
 
     /// Runs the routine up to its first wait. It is stopped when the object becomes inactive or this component is
@@ -53,12 +54,6 @@ protected:
 
     /// Once, early in the frame after it first began to run, before any per-frame hook.
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-
-    /// Once somebody has called `DebugGui::Start`.
-    virtual void OnDebugGui() {}
 
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*paused*/) {}
@@ -76,8 +71,29 @@ private:
     friend class SceneObject;
     friend class Stage;
 
+    // The per-frame hooks. They are private here, so that only the stage reaches these empty ones, and only for a class
+    // that does not override them: it then leaves that component out of that hook, and out of the walk of each frame
+    // once it has seen all three of the frame's hooks left alone.
+
+    virtual void OnFixedStep() { m_emptyHooks |= Hook::FixedStep; }
+    virtual void OnFrame() { m_emptyHooks |= Hook::Frame; }
+    virtual void OnLateFrame() { m_emptyHooks |= Hook::LateFrame; }
+
+    /// Once somebody has called `DebugGui::Start`.
+    virtual void OnDebugGui() { m_emptyHooks |= Hook::DebugGui; }
+
+    struct Hook {
+        static constexpr uint8_t FixedStep = 1;
+        static constexpr uint8_t Frame = 2;
+        static constexpr uint8_t LateFrame = 4;
+        static constexpr uint8_t DebugGui = 8;
+        static constexpr uint8_t EachFrame = FixedStep | Frame | LateFrame;
+    };
+
     enum class Life : uint8_t { Asleep, Waking, Awake, Destroyed };
     static constexpr size_t NotRunning = static_cast<size_t>(-1);
+
+    [[nodiscard]] bool MayHaveFrameWork() const { return (m_emptyHooks & Hook::EachFrame) != Hook::EachFrame; }
 
     /// Calls the hooks that bring it in line with its object. A hook may cause either to be called again.
     void Settle();
@@ -86,11 +102,13 @@ private:
     SceneObject* m_owner = nullptr;
     Core::Scope m_routines;
     size_t m_runningIndex = NotRunning;
+    size_t m_tickingIndex = NotRunning;
     Life m_life = Life::Asleep;
     bool m_enabled = true;
     bool m_started = false;
     bool m_awaitsOnDestroy = false;
     Role m_role = Role::Other;
+    uint8_t m_emptyHooks = 0;  ///< Of `Hook`: those that its class has been seen to leave alone.
 };
 
 }  // namespace Host

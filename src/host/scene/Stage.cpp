@@ -7,11 +7,18 @@ namespace Host {
 void Stage::Enter(Component& component) {
     component.m_runningIndex = m_running.size();
     m_running.push_back(&component);
+    if (component.MayHaveFrameWork()) {
+        component.m_tickingIndex = m_ticking.size();
+        m_ticking.push_back(&component);
+    }
     m_hasNewcomers |= !component.m_started;
 }
 
 void Stage::Leave(Component& component) {
     m_running[std::exchange(component.m_runningIndex, Component::NotRunning)] = nullptr;
+    if (component.m_tickingIndex != Component::NotRunning) {
+        m_ticking[std::exchange(component.m_tickingIndex, Component::NotRunning)] = nullptr;
+    }
     m_hasHoles = true;
 }
 
@@ -22,10 +29,17 @@ void Stage::ForEachRunning(Hook hook) {
     }
 }
 
-void Stage::ForEachStarted(void (Component::*hook)()) {
-    ForEachRunning([hook](Component& component) {
-        if (component.m_started) (component.*hook)();
-    });
+void Stage::ForEachTicking(void (Component::*hook)(), uint8_t which) {
+    for (size_t i = 0, count = m_ticking.size(); i < count; ++i) {
+        Component* component = m_ticking[i];
+        if (!component || !component->m_started || (component->m_emptyHooks & which) != 0) continue;
+        Core::Guarded([&] { (component->*hook)(); });
+        if (m_ticking[i] == component && !component->MayHaveFrameWork()) {
+            m_ticking[i] = nullptr;
+            component->m_tickingIndex = Component::NotRunning;
+            m_hasHoles = true;
+        }
+    }
 }
 
 void Stage::StartNewcomers() {
@@ -36,10 +50,15 @@ void Stage::StartNewcomers() {
     }
 }
 
-void Stage::FixedStep() { ForEachStarted(&Component::OnFixedStep); }
-void Stage::Frame() { ForEachStarted(&Component::OnFrame); }
-void Stage::LateFrame() { ForEachStarted(&Component::OnLateFrame); }
-void Stage::DebugGui() { ForEachStarted(&Component::OnDebugGui); }
+void Stage::FixedStep() { ForEachTicking(&Component::OnFixedStep, Component::Hook::FixedStep); }
+void Stage::Frame() { ForEachTicking(&Component::OnFrame, Component::Hook::Frame); }
+void Stage::LateFrame() { ForEachTicking(&Component::OnLateFrame, Component::Hook::LateFrame); }
+
+void Stage::DebugGui() {
+    ForEachRunning([](Component& component) {
+        if (component.m_started && (component.m_emptyHooks & Component::Hook::DebugGui) == 0) component.OnDebugGui();
+    });
+}
 
 void Stage::Focus(bool hasFocus) {
     ForEachRunning([hasFocus](Component& component) { component.OnFocus(hasFocus); });
@@ -79,6 +98,8 @@ void Stage::EndFrame() {
 void Stage::CloseHoles() {
     std::erase(m_running, nullptr);
     for (size_t i = 0; i < m_running.size(); ++i) m_running[i]->m_runningIndex = i;
+    std::erase(m_ticking, nullptr);
+    for (size_t i = 0; i < m_ticking.size(); ++i) m_ticking[i]->m_tickingIndex = i;
 }
 
 }  // namespace Host

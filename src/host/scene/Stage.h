@@ -10,8 +10,10 @@ namespace Host {
 
 /// The host's own books on the scene: which components run, what is to be destroyed, and what waits to be freed.
 ///
-/// The running components lie in one array, in the order they began to run. One that stops leaves a hole, closed at the
-/// end of the frame, so that a hook may start and stop any component during a walk.
+/// The running components lie in one array, in the order they began to run, and those of them that may have work in
+/// each frame in a second, in the same order: a component leaves the second once its class has been seen to override
+/// none of the frame's hooks, so that a frame costs what has per-frame work. One that stops leaves a hole in both,
+/// closed at the end of the frame, so that a hook may start and stop any component during a walk.
 class Stage : public Core::Singleton<Stage> {
 public:
     void Enter(Component& component);
@@ -38,10 +40,11 @@ public:
 private:
     template <class Hook>
     void ForEachRunning(Hook hook);
-    void ForEachStarted(void (Component::*hook)());
+    void ForEachTicking(void (Component::*hook)(), uint8_t which);
     void CloseHoles();
 
     std::vector<Component*> m_running;
+    std::vector<Component*> m_ticking;
     std::vector<Ref<Core::Tracked>> m_doomed;
     std::vector<std::shared_ptr<Core::Tracked>> m_buried;
     bool m_hasNewcomers = false;

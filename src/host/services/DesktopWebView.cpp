@@ -68,7 +68,8 @@ void DesktopWebView::Show(bool /*fade*/, float /*seconds*/) {
     if (options.reference) {
         area->Stretch();
     } else {
-        area->anchorMin = area->anchorMax = Vector2();
+        area->SetAnchorMin({});
+        area->SetAnchorMax({});
         area->SetOffsetMin(options.frame.Min());
         area->SetOffsetMax(options.frame.Max());
     }

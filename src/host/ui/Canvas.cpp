@@ -8,6 +8,7 @@
 
 #include "host/display/Screen.h"
 #include "host/ui/Canvases.h"
+#include "host/ui/Selectable.h"
 
 namespace Host {
 
@@ -17,12 +18,21 @@ VELKO_DESCRIBE(Canvas, Component) {
 }
 VELKO_DESCRIBE(CanvasScaler, Component) { VELKO_FIELDS(referenceResolution, screenMatchMode, matchWidthOrHeight); }
 VELKO_DESCRIBE(GraphicRaycaster, Component) {}
-VELKO_DESCRIBE(CanvasGroup, Component) { VELKO_FIELDS(alpha, interactable, blocksRaycasts); }
+VELKO_DESCRIBE(CanvasGroup, Component) {
+    VELKO_FIELDS(alpha);
+    type.Field("interactable", &CanvasGroup::m_interactable);
+    VELKO_FIELDS(blocksRaycasts);
+}
 
 Ref<Canvas> Canvas::RootCanvas() {
-    const Ref<SceneObject> parent = Owner()->Parent();
-    const Ref<Canvas> above = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    return above ? above->RootCanvas() : this;
+    // By role, as each frame asks this of every canvas.
+    Canvas* root = this;
+    for (Ref<SceneObject> object = Owner()->Parent(); object; object = object->Parent()) {
+        const auto components = object->Components();
+        const auto above = std::ranges::find(components, Role::Canvas, &Component::GetRole);
+        if (above != components.end()) root = static_cast<Canvas*>(above->get());
+    }
+    return root;
 }
 
 Ref<Camera> Canvas::DrawingCamera() {
@@ -34,23 +44,28 @@ void Canvas::Fit() {
     if (RootCanvas() != this) return;
     const Ref<Camera> camera = DrawingCamera();
     const Vector2 pixels = camera ? camera->PixelSize() : Screen::Size();
-    const Ref<CanvasScaler> scaler = Owner()->GetComponent<CanvasScaler>();
-    const double scale = scaler && scaler->Enabled() ? scaler->ScaleFor(pixels) : 1;
-    m_scaleFactor = static_cast<float>(scale);
+    const auto components = Owner()->Components();
+    const auto scaler = std::ranges::find(components, Role::CanvasScaler, &Component::GetRole);
+    const double scale =
+        scaler != components.end() && (*scaler)->Enabled() ? static_cast<CanvasScaler&>(**scaler).ScaleFor(pixels) : 1;
+    const auto scaleFactor = static_cast<float>(scale);
+    if (std::exchange(m_scaleFactor, scaleFactor) != scaleFactor) Canvases::Rescaled();
 
-    RectLayout& rect = *Owner()->GetOrAddComponent<RectLayout>();
+    const Ref<RectLayout> layout = RectLayout::Of(Owner());
+    RectLayout& rect = layout ? *layout : *Owner()->AddComponent<RectLayout>();
     if (!m_ownPose) {
-        m_ownPose = {rect.anchorMin,        rect.anchorMax,     rect.pivot,     rect.sizeDelta,
-                     rect.anchoredPosition, rect.localRotation, rect.localScale};
+        m_ownPose = {rect.AnchorMin(),        rect.AnchorMax(),   rect.Pivot(),   rect.SizeDelta(),
+                     rect.AnchoredPosition(), rect.localRotation, rect.localScale};
     }
-    rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.pivot = {0.5F, 0.5F};
-    rect.sizeDelta = glm::dvec2(pixels) / scale;
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0.5F, 0.5F});
+    rect.SetSizeDelta(glm::dvec2(pixels) / scale);
     if (camera) {
         const Transform& eye = *camera->GetTransform();
         rect.SetPosition(eye.Position() + eye.Rotation() * Vector3(0, 0, planeDistance));
         rect.SetRotation(eye.Rotation());
-        rect.localScale = Vector3(camera->ViewHeightAt(planeDistance) / rect.sizeDelta.y);
+        rect.localScale = Vector3(camera->ViewHeightAt(planeDistance) / rect.SizeDelta().y);
     } else {
         rect.SetPosition({pixels / 2.0F, 0});
         rect.SetRotation({1, 0, 0, 0});
@@ -72,11 +87,11 @@ void Canvas::OnParentChanged() {
     if (!m_ownPose || RootCanvas() == this) return;
     const Pose own = *std::exchange(m_ownPose, std::nullopt);
     RectLayout& rect = *Owner()->GetOrAddComponent<RectLayout>();
-    rect.anchorMin = own.anchorMin;
-    rect.anchorMax = own.anchorMax;
-    rect.pivot = own.pivot;
-    rect.sizeDelta = own.sizeDelta;
-    rect.anchoredPosition = own.anchoredPosition;
+    rect.SetAnchorMin(own.anchorMin);
+    rect.SetAnchorMax(own.anchorMax);
+    rect.SetPivot(own.pivot);
+    rect.SetSizeDelta(own.sizeDelta);
+    rect.SetAnchoredPosition(own.anchoredPosition);
     rect.localRotation = own.rotation;
     rect.localScale = own.scale;
 }
@@ -90,6 +105,14 @@ double CanvasScaler::ScaleFor(Vector2 screenSize) const {
 
 void CanvasScaler::OnEnable() {
     if (const Ref<Canvas> canvas = Owner()->GetComponent<Canvas>()) canvas->Fit();
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (std::exchange(m_interactable, interactable) != interactable && IsRunning()) RefreshControls();
+}
+
+void CanvasGroup::RefreshControls() const {
+    for (const Ref<Selectable>& control : Owner()->GetComponentsInChildren<Selectable>()) control->Refresh();
 }
 
 }  // namespace Host

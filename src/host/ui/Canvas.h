@@ -81,6 +81,8 @@ class CanvasScaler final : public Component {
     VELKO_CLASS(CanvasScaler);
 
 public:
+    CanvasScaler() : Component(Role::CanvasScaler) {}
+
     /// In `double`, so that a screen of exactly the reference's shape gives a canvas of exactly the reference's size.
     [[nodiscard]] double ScaleFor(Vector2 screenSize) const;
 
@@ -100,16 +102,26 @@ public:
     GraphicRaycaster() : Component(Role::Raycaster) {}
 };
 
-/// Fades, and shields from input, everything at and below its object.
+/// Fades, and shields from input, everything at and below its object. The controls below it take in a change to
+/// whether it is interactable, or runs, at once.
 class CanvasGroup final : public Component {
     VELKO_CLASS(CanvasGroup);
 
 public:
     CanvasGroup() : Component(Role::CanvasGroup) {}
 
+    [[nodiscard]] bool Interactable() const { return m_interactable; }
+    void SetInteractable(bool interactable);
+
     float alpha = 1;
-    bool interactable = true;
     bool blocksRaycasts = true;  ///< When false, pointers pass through.
+
+private:
+    void OnEnable() override { RefreshControls(); }
+    void OnDisable() override { RefreshControls(); }
+    void RefreshControls() const;
+
+    bool m_interactable = true;
 };
 
 }  // namespace Host

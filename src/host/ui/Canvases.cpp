@@ -1,6 +1,7 @@
 #include "host/ui/Canvases.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include <glm/gtc/quaternion.hpp>
@@ -46,6 +47,15 @@ struct State {
     std::vector<Ref<Canvas>> canvases;
     std::vector<Placed> placed;
     std::vector<Stale> stale;
+
+    // What may have changed since the last look: every mesh, or those at and below some rectangles and some graphics.
+    bool everything = true;
+    std::vector<Ref<RectLayout>> reshaped;
+    std::vector<Ref<Graphic>> dirtied;
+    std::vector<Ref<RectLayout>> reshapedTaken;
+    std::vector<Ref<Graphic>> dirtiedTaken;
+
+    uint32_t fontRestarts = 0;
     uint64_t meshesBuilt = 0;
     bool updating = false;
 };
@@ -80,6 +90,10 @@ bool Absorb(const SceneObject& object, Context& context) {
     return true;
 }
 
+const RectLayout* LayoutOf(const Transform& transform) {
+    return transform.GetRole() == Component::Role::RectLayout ? static_cast<const RectLayout*>(&transform) : nullptr;
+}
+
 /// What a walk works out for each graphic: where it lies on the screen too, or only its rectangle, which is all that
 /// its mesh depends on.
 enum class Needs : uint8_t { Placement, Rectangle };
@@ -87,8 +101,7 @@ enum class Needs : uint8_t { Placement, Rectangle };
 /// Moves the context from a parent's space into a child's.
 template <Needs needs>
 void Descend(const Transform& transform, Context& context) {
-    const auto* layout =
-        transform.GetRole() == Component::Role::RectLayout ? static_cast<const RectLayout*>(&transform) : nullptr;
+    const RectLayout* layout = LayoutOf(transform);
     if constexpr (needs == Needs::Rectangle) {
         context.rect = layout ? layout->RectWithin(context.rect) : Rect();
         return;
@@ -144,15 +157,69 @@ const std::vector<Placed>& BackToFront() {
     return placed;
 }
 
+/// Where a walk of rectangles that starts at the object stands: the object's own rectangle, and its root canvas's
+/// scale. None when no canvas shows it: when none is at or above it, or one that is does not run.
+std::optional<Context> RectangleContextOf(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    Canvas* root = nullptr;
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+        for (const auto& component : each->Components().subspan(1)) {
+            if (component->GetRole() != Component::Role::Canvas) continue;
+            if (!component->IsRunning()) return std::nullopt;
+            root = static_cast<Canvas*>(component.get());
+            break;
+        }
+    }
+    if (!root || !LayoutOf(*root->Owner()->GetTransform())) return std::nullopt;
+    const RectLayout* layout = LayoutOf(*object.GetTransform());
+    return Context{.rect = layout ? layout->GetRect() : Rect(), .pixelsPerUnit = root->ScaleFactor()};
+}
+
+/// Whether a rectangle above this one waits too, so that the walk below that one takes this one in.
+bool IsBelowReshaped(const RectLayout& layout) {
+    for (Ref<SceneObject> object = layout.Owner()->Parent(); object; object = object->Parent()) {
+        if (const RectLayout* above = LayoutOf(*object->GetTransform()); above && above->queuedForCanvases) return true;
+    }
+    return false;
+}
+
+/// Lists the graphics whose meshes are out of date: of all, or of those that may have changed since the last look,
+/// which are those at or below a reshaped rectangle and those marked dirty.
+void FindStaleMeshes(State& state) {
+    const auto look = [&](Graphic& graphic, const Context& context) {
+        graphic.queuedForCanvases = false;
+        if (graphic.IsMeshStale(context.rect, context.pixelsPerUnit)) {
+            state.stale.push_back({&graphic, context.rect, context.pixelsPerUnit});
+        }
+    };
+    // Taken first: building a mesh may change more, which waits for the next look.
+    std::swap(state.reshaped, state.reshapedTaken);
+    std::swap(state.dirtied, state.dirtiedTaken);
+    const bool everything = std::exchange(state.everything, false);
+    if (everything) ForEachGraphic<Needs::Rectangle>(look);
+    for (const Ref<RectLayout>& layout : state.reshapedTaken) {
+        if (everything || !layout || IsBelowReshaped(*layout)) continue;
+        if (const auto context = RectangleContextOf(*layout->Owner())) {
+            Walk<Needs::Rectangle>(*layout->Owner(), *context, look);
+        }
+    }
+    for (const Ref<RectLayout>& layout : state.reshapedTaken) {
+        if (layout) layout->queuedForCanvases = false;
+    }
+    for (const Ref<Graphic>& graphic : state.dirtiedTaken) {
+        if (!graphic || !graphic->queuedForCanvases || !graphic->IsRunning()) continue;
+        if (const auto context = RectangleContextOf(*graphic->Owner())) look(*graphic, *context);
+        graphic->queuedForCanvases = false;
+    }
+    state.reshapedTaken.clear();
+    state.dirtiedTaken.clear();
+}
+
 /// Answers whether there were any.
 bool RebuildStaleMeshes() {
     State& state = TheState();
     state.stale.clear();
-    ForEachGraphic<Needs::Rectangle>([&](Graphic& graphic, const Context& context) {
-        if (graphic.IsMeshStale(context.rect, context.pixelsPerUnit)) {
-            state.stale.push_back({&graphic, context.rect, context.pixelsPerUnit});
-        }
-    });
+    FindStaleMeshes(state);
     for (const Stale& stale : state.stale) {
         if (stale.graphic) Core::Guarded([&] { stale.graphic->BuildMesh(stale.rect, stale.pixelsPerUnit); });
     }
@@ -169,9 +236,26 @@ void Add(Ref<Canvas> canvas) {
         return true;
     }();
     TheState().canvases.push_back(canvas);
+    TheState().everything = true;
 }
 
 void Remove(Ref<Canvas> canvas) { std::erase(TheState().canvases, canvas); }
+
+void Rescaled() { TheState().everything = true; }
+
+bool Reshaped(Ref<RectLayout> layout) {
+    State& state = TheState();
+    if (state.canvases.empty() || state.everything) return false;
+    state.reshaped.push_back(layout);
+    return true;
+}
+
+bool Dirtied(Ref<Graphic> graphic) {
+    State& state = TheState();
+    if (state.canvases.empty() || state.everything) return false;
+    state.dirtied.push_back(graphic);
+    return true;
+}
 
 void Update() {
     State& state = TheState();
@@ -184,6 +268,7 @@ void Update() {
     // One text may fill its font's texture, and so void the meshes of those that were built before it.
     for (int pass = 0; pass < 4; ++pass) {
         const uint32_t restarts = Font::Restarts();
+        state.everything |= std::exchange(state.fontRestarts, restarts) != restarts;
         if (!RebuildStaleMeshes() || Font::Restarts() == restarts) break;
     }
 }

@@ -14,9 +14,10 @@ struct RaycastHit {
     Ref<Graphic> graphic;
 };
 
-/// All running canvases together. Each operation walks their trees once, from the top, and allocates nothing once its
-/// lists are warm; so moving, fading or sorting an object needs no notice, and only meshes are cached. Main thread
-/// only.
+/// All running canvases together. Drawing and hit tests walk their trees once, from the top, so moving, fading or
+/// sorting an object needs no notice. Only meshes are cached: a frame looks again only at the graphics that were marked
+/// dirty and at those at or below a rectangle whose shape changed, and at all when a canvas starts, its scale changes
+/// or a font starts again. Each operation allocates nothing once its lists are warm. Main thread only.
 namespace Canvases {
 
 /// Fits the canvases, applies their layouts, and rebuilds the meshes that are out of date. The frame does this in its
@@ -36,6 +37,13 @@ void RaycastAll(Vector2 screenPoint, std::vector<RaycastHit>& hits);
 
 void Add(Ref<Canvas> canvas);
 void Remove(Ref<Canvas> canvas);
+void Rescaled();
+
+// For `RectLayout` and `Graphic`, of a running one: answer whether the canvases took note, which they need not when
+// they are about to look at every mesh. One that they took is not passed again until they have looked.
+
+bool Reshaped(Ref<RectLayout> layout);
+bool Dirtied(Ref<Graphic> graphic);
 
 }  // namespace Canvases
 }  // namespace Host

@@ -1,5 +1,6 @@
 #include "host/ui/Graphic.h"
 
+#include "host/ui/Canvases.h"
 #include "host/ui/MeshEffect.h"
 
 namespace Host {
@@ -21,6 +22,11 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 std::shared_ptr<Texture> Graphic::MainTexture() const { return m_material ? m_material->MainTexture() : nullptr; }
+
+void Graphic::SetVerticesDirty() {
+    m_verticesDirty = true;
+    if (IsRunning() && !queuedForCanvases) queuedForCanvases = Canvases::Dirtied(this);
+}
 
 void Graphic::SetAllDirty() {
     SetVerticesDirty();

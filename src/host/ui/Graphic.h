@@ -34,7 +34,7 @@ public:
     /// What its texture coordinates refer to; null draws plain colour.
     [[nodiscard]] virtual std::shared_ptr<Texture> MainTexture() const;
 
-    void SetVerticesDirty() { m_verticesDirty = true; }
+    void SetVerticesDirty();
 
     /// Raises `materialDirtied`. Drawing needs no such notice: it reads the material each time.
     virtual void SetMaterialDirty() { materialDirtied(); }
@@ -46,9 +46,12 @@ public:
     bool raycastTarget = true;
     Color tint = Color::White();  ///< Multiplies it when drawn, without a new mesh. For the control that it belongs to.
     Core::Event<> materialDirtied;
+    bool queuedForCanvases = false;  ///< For `Canvases`: set while it waits for them to look at its mesh.
 
     // For `Canvases`.
 
+    /// Asked only of a graphic that was marked dirty, that lies at or below a rectangle whose shape changed, or of all
+    /// when a canvas starts, its scale changes or a font starts again.
     [[nodiscard]] virtual bool IsMeshStale(const Rect& rect, float pixelsPerUnit) const;
     void BuildMesh(const Rect& rect, float pixelsPerUnit);
     virtual void Draw(DrawList& list, Matrix toScreen, float alpha) const;

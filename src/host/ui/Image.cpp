@@ -43,8 +43,8 @@ void Image::SetType(ImageType type) {
 void Image::SetNativeSize() {
     if (!Shown()) return;
     RectLayout& rect = *GetRectLayout();
-    rect.anchorMax = rect.anchorMin;
-    rect.sizeDelta = Shown()->rect.Size();
+    rect.SetAnchorMax(rect.AnchorMin());
+    rect.SetSizeDelta(Shown()->rect.Size());
 }
 
 std::shared_ptr<Texture> Image::MainTexture() const { return Shown() ? Shown()->texture : Graphic::MainTexture(); }

@@ -152,9 +152,12 @@ void InputField::Show() {
     const float anchor = widthOf(first, std::clamp(m_anchor, first, last));
     const float level = 1 - static_cast<float>(static_cast<int32_t>(settings.alignment) / 3) / 2;
     RectLayout& rect = *m_caretGraphic->GetRectLayout();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, level};
-    rect.anchoredPosition = {std::min(caret, anchor), 0};
-    rect.sizeDelta = {std::abs(caret - anchor) + CaretWidth, static_cast<float>(settings.fontSize) * Font::LineHeight};
+    rect.SetAnchorMin({0, level});
+    rect.SetAnchorMax({0, level});
+    rect.SetPivot({0, level});
+    rect.SetAnchoredPosition({std::min(caret, anchor), 0});
+    rect.SetSizeDelta(
+        {std::abs(caret - anchor) + CaretWidth, static_cast<float>(settings.fontSize) * Font::LineHeight});
     m_caretGraphic->SetColor(settings.color * Color{1, 1, 1, caret == anchor ? 1 : SelectionAlpha});
 }
 

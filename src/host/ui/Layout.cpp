@@ -5,9 +5,15 @@
 namespace Host {
 namespace {
 
-std::vector<Ref<LayoutController>>& Running() {
-    static auto& running = *new std::vector<Ref<LayoutController>>;
-    return running;
+/// The running controllers, the deepest first once sorted.
+struct Controllers {
+    std::vector<Ref<LayoutController>> running;
+    bool sorted = true;
+};
+
+Controllers& TheControllers() {
+    static auto& controllers = *new Controllers;
+    return controllers;
 }
 
 int32_t DepthOf(Ref<SceneObject> object) { return object ? 1 + DepthOf(object->Parent()) : 0; }
@@ -26,8 +32,13 @@ VELKO_DESCRIBE(LayoutController, Component) {}
 VELKO_DESCRIBE(SizeFitter, LayoutController) { VELKO_FIELDS(fitWidth, fitHeight); }
 VELKO_DESCRIBE(RowLayout, LayoutController) { VELKO_FIELDS(spacing, padding); }
 
-void LayoutController::OnEnable() { Running().emplace_back(this); }
-void LayoutController::OnDisable() { std::erase(Running(), this); }
+void LayoutController::OnEnable() {
+    TheControllers().running.emplace_back(this);
+    TheControllers().sorted = false;
+}
+
+void LayoutController::OnDisable() { std::erase(TheControllers().running, this); }
+void LayoutController::OnParentChanged() { TheControllers().sorted = false; }
 
 void LayoutController::ApplyBelow(Ref<SceneObject> object) {
     const auto controllers = object->GetComponentsInChildren<LayoutController>();
@@ -38,8 +49,11 @@ void LayoutController::ApplyBelow(Ref<SceneObject> object) {
 }
 
 void LayoutController::ApplyAll() {
-    std::ranges::sort(Running(), std::greater(), [](const auto& each) { return DepthOf(each->Owner()); });
-    for (const Ref<LayoutController>& controller : Running()) {
+    Controllers& controllers = TheControllers();
+    if (!std::exchange(controllers.sorted, true)) {
+        std::ranges::sort(controllers.running, std::greater(), [](const auto& each) { return DepthOf(each->Owner()); });
+    }
+    for (const Ref<LayoutController>& controller : controllers.running) {
         if (const Ref<RectLayout> rect = RectLayout::Of(controller->Owner())) controller->Apply(*rect);
     }
 }
@@ -68,9 +82,10 @@ void RowLayout::Apply(RectLayout& /*rect*/) {
     float left = -ContentSize().x / 2;
     ForEachActiveChild(*Owner(), [&](RectLayout& child) {
         const Rect rect = child.GetRect();
-        child.anchorMin = child.anchorMax = {0.5F, 0.5F};
-        child.sizeDelta = rect.Size();
-        child.anchoredPosition = {left - rect.x, -rect.Center().y};
+        child.SetAnchorMin({0.5F, 0.5F});
+        child.SetAnchorMax({0.5F, 0.5F});
+        child.SetSizeDelta(rect.Size());
+        child.SetAnchoredPosition({left - rect.x, -rect.Center().y});
         left += rect.width + spacing;
     });
 }

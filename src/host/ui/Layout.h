@@ -23,12 +23,13 @@ public:
     /// Applies those at and below an object now, the innermost first.
     static void ApplyBelow(Ref<SceneObject> object);
 
-    /// For `Canvases`.
+    /// For `Canvases`. They are sorted by depth again only when one starts or an object above one moves.
     static void ApplyAll();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
     /// Must not add, move or destroy objects.
     virtual void Apply(RectLayout& rect) = 0;

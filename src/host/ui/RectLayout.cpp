@@ -3,11 +3,18 @@
 #include <glm/common.hpp>
 
 #include "host/display/Camera.h"
+#include "host/ui/Canvases.h"
 
 namespace Host {
 
 VELKO_DESCRIBE(RectLayout, Transform) {
-    VELKO_FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+    // Fields, so that they are cloned: what is read or cloned into a rectangle lands before it runs, and so before the
+    // canvases look at it.
+    type.Field("anchorMin", &RectLayout::m_anchorMin);
+    type.Field("anchorMax", &RectLayout::m_anchorMax);
+    type.Field("pivot", &RectLayout::m_pivot);
+    type.Field("anchoredPosition", &RectLayout::m_anchoredPosition);
+    type.Field("sizeDelta", &RectLayout::m_sizeDelta);
     type.Property("offsetMin", nullptr, &RectLayout::SetOffsetMin);
     type.Property("offsetMax", nullptr, &RectLayout::SetOffsetMax);
     type.Property("stretch", nullptr, &RectLayout::Stretch);
@@ -24,35 +31,41 @@ Rect RectLayout::ParentRect() const {
 }
 
 Rect RectLayout::RectWithin(const Rect& parent) const {
-    const Vector2 size = (anchorMax - anchorMin) * parent.Size() + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Vector2 size = (m_anchorMax - m_anchorMin) * parent.Size() + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
 Vector3 RectLayout::PositionWithin(const Rect& parent) const {
-    const Vector2 anchor = parent.Min() + glm::mix(anchorMin, anchorMax, pivot) * parent.Size();
-    return {anchor + anchoredPosition, Transform::LocalPosition().z};
+    const Vector2 anchor = parent.Min() + glm::mix(m_anchorMin, m_anchorMax, m_pivot) * parent.Size();
+    return {anchor + m_anchoredPosition, Transform::LocalPosition().z};
 }
 
 void RectLayout::SetLocalPosition(Vector3 position) {
     Transform::SetLocalPosition({0, 0, position.z});
-    anchoredPosition = {};
-    anchoredPosition = Vector2(position - LocalPosition());
+    m_anchoredPosition = {};
+    m_anchoredPosition = Vector2(position - LocalPosition());
 }
 
 void RectLayout::SetOffsets(Vector2 min, Vector2 max) {
-    sizeDelta = max - min;
-    anchoredPosition = min + sizeDelta * pivot;
+    SetSizeDelta(max - min);
+    m_anchoredPosition = min + m_sizeDelta * m_pivot;
 }
 
 void RectLayout::Stretch(Vector4 insets) {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
     SetOffsets({insets.x, insets.y}, {-insets.z, -insets.w});
 }
 
 void RectLayout::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const auto index = static_cast<int>(axis);
-    sizeDelta[index] = size - ((anchorMax - anchorMin) * ParentRect().Size())[index];
+    Vector2 sizeDelta = m_sizeDelta;
+    sizeDelta[index] = size - ((m_anchorMax - m_anchorMin) * ParentRect().Size())[index];
+    SetSizeDelta(sizeDelta);
+}
+
+void RectLayout::Reshaped() {
+    if (IsRunning() && !queuedForCanvases) queuedForCanvases = Canvases::Reshaped(this);
 }
 
 std::array<Vector3, 4> RectLayout::WorldCorners() const {

@@ -21,12 +21,13 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::IsInteractable() const {
     if (!m_interactable || !IsRunning()) return false;
-    // Each frame, for every control: by role, since a cast costs a comparison of type names across modules.
+    // By role, since a cast costs a comparison of type names across modules. Above a running control every object is
+    // active, so a group there runs unless it is disabled or being destroyed.
     for (Ref<SceneObject> object = Owner(); object; object = object->Parent()) {
         const auto components = object->Components();
         const auto group = std::ranges::find(components, Role::CanvasGroup, &Component::GetRole);
         if (group == components.end()) continue;
-        if ((*group)->Enabled() && !static_cast<const CanvasGroup&>(**group).interactable) return false;
+        if ((*group)->IsRunning() && !static_cast<const CanvasGroup&>(**group).Interactable()) return false;
     }
     return true;
 }

@@ -46,13 +46,15 @@ public:
 protected:
     void OnWake() override;
     void OnEnable() override { Refresh(); }
-    void OnFrame() override { Refresh(); }
+    void OnParentChanged() override { Refresh(); }
     void OnDisable() override;
 
     /// Where the pointer is in a rectangle of this control's canvas.
     [[nodiscard]] std::optional<Vector2> LocalPointIn(const RectLayout& rect, const PointerEvent& event) const;
 
 private:
+    friend class CanvasGroup;
+
     enum class Look { Normal, Pressed, Disabled };
 
     void Refresh();

@@ -39,10 +39,13 @@ void Slider::OnEnable() {
 void Slider::PlaceParts() const {
     const float share = maxValue > minValue ? std::clamp((m_value - minValue) / (maxValue - minValue), 0.0F, 1.0F) : 0;
     if (fillRect) {
-        fillRect->anchorMin = {0, 0};
-        fillRect->anchorMax = {share, 1};
+        fillRect->SetAnchorMin({0, 0});
+        fillRect->SetAnchorMax({share, 1});
     }
-    if (handleRect) handleRect->anchorMin.x = handleRect->anchorMax.x = share;
+    if (handleRect) {
+        handleRect->SetAnchorMin({share, handleRect->AnchorMin().y});
+        handleRect->SetAnchorMax({share, handleRect->AnchorMax().y});
+    }
 }
 
 }  // namespace Host

@@ -519,7 +519,7 @@ void ViewModuleManager::ResetCanvasScaler() {
         const auto rect = m_layerObjectsRect[index];
         const auto scaler = m_layerObjectsCanvasScaler[index];
         if (!rect || !scaler) continue;
-        const float match = rect->sizeDelta.x / rect->sizeDelta.y > Logic::Utility::DesignAspect ? 1 : 0;
+        const float match = rect->SizeDelta().x / rect->SizeDelta().y > Logic::Utility::DesignAspect ? 1 : 0;
         changed |= std::exchange(scaler->matchWidthOrHeight, match) != match;
     }
     if (changed && GameApp::Event) GameApp::Event->Dispatch(LocalMessageName::CC_ScreenSizeChange);

@@ -18,15 +18,22 @@ void LineTextCtrl::ForceLayout() {
     if (!Text_Content) return;
     const float length = (allWidth - 2 * LeftRightPadding - 2 * Interval - Text_Content->PreferredWidth()) * 0.5F;
     for (const auto& line : {Image_LeftLine, Image_RightLine}) {
-        if (line) line->GetRectLayout()->sizeDelta.x = length;
+        if (!line) continue;
+        const auto rect = line->GetRectLayout();
+        rect->SetSizeDelta({length, rect->SizeDelta().y});
     }
-    if (Image_RightLine) Image_RightLine->GetRectLayout()->anchoredPosition.x = -LeftRightPadding - length;
+    if (Image_RightLine) {
+        const auto rect = Image_RightLine->GetRectLayout();
+        rect->SetAnchoredPosition({-LeftRightPadding - length, rect->AnchoredPosition().y});
+    }
 }
 
 void LineTextCtrl::OnWake() {
     allWidth = Owner()->GetOrAddComponent<Host::RectLayout>()->GetRect().width;
     for (const auto& line : {Image_LeftLine, Image_RightLine}) {
-        if (line) line->GetRectLayout()->anchoredPosition.x = LeftRightPadding;
+        if (!line) continue;
+        const auto rect = line->GetRectLayout();
+        rect->SetAnchoredPosition({LeftRightPadding, rect->AnchoredPosition().y});
     }
 }
 

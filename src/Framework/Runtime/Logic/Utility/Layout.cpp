@@ -43,7 +43,7 @@ float GetTopHeight() { return 0 - std::trunc(Host::Screen::Size().y - Host::Scre
 float GetBottomHeight() { return Host::Screen::SafeArea().y; }
 
 void ResetPose(Ref<RectLayout> rect) {
-    rect->sizeDelta = {};
+    rect->SetSizeDelta({});
     rect->localScale = Host::Vector3(1);
     rect->SetLocalPosition({});
     rect->SetLocalEulerAngles({});

@@ -50,14 +50,15 @@ Vector2 WorldToUILocalPos(Vector3 worldPos, Ref<Host::RectLayout> parent) {
 }
 
 void MoveUIInScreen(Ref<Host::RectLayout> rect, Vector2 offset, Vector2 padding) {
-    Vector2& position = rect->anchoredPosition;
-    position += offset;
+    const Vector2 position = rect->AnchoredPosition() + offset;
+    rect->SetAnchoredPosition(position);
     const auto corners = rect->WorldCorners();
     const Vector2 topLeft = World2Screen(corners[1]);
     const Vector2 bottomRight = World2Screen(corners[3]);
     const Vector2 screen = Host::Screen::Size();
-    position = {CalculateInScreenPos(offset.x, position.x, topLeft.x, bottomRight.x, screen.x, padding.x).position,
-                CalculateInScreenPos(offset.y, position.y, bottomRight.y, topLeft.y, screen.y, padding.y).position};
+    rect->SetAnchoredPosition(
+        {CalculateInScreenPos(offset.x, position.x, topLeft.x, bottomRight.x, screen.x, padding.x).position,
+         CalculateInScreenPos(offset.y, position.y, bottomRight.y, topLeft.y, screen.y, padding.y).position});
 }
 
 InScreenPos CalculateInScreenPos(float offsetValue, float originValue, float cornersMin, float cornersMax,

@@ -18,8 +18,10 @@ void ChapterMapCloudMoveGroup::SetChildList(Rects clouds) {
 void ChapterMapCloudMoveGroup::RandomPosOffset(const Rects& clouds) const {
     for (const auto& cloud : clouds) {
         if (!cloud) continue;
-        cloud->anchoredPosition.x += Host::Random::Range(RandomPosOffsetMin.x, RandomPosOffsetMax.x);
-        cloud->anchoredPosition.y += Host::Random::Range(RandomPosOffsetMin.y, RandomPosOffsetMax.y);
+        Host::Vector2 position = cloud->AnchoredPosition();
+        position.x += Host::Random::Range(RandomPosOffsetMin.x, RandomPosOffsetMax.x);
+        position.y += Host::Random::Range(RandomPosOffsetMin.y, RandomPosOffsetMax.y);
+        cloud->SetAnchoredPosition(position);
     }
 }
 

@@ -29,7 +29,7 @@ void LoadingRow::OnLateFrame() {
                                        Host::Vector3(0, 0, RotateSpeed * Host::Time::DeltaTime()));
     }
     if (ScaleRTF && m_item && m_list && m_list->Viewport()) {
-        ScaleRTF->sizeDelta = Host::Vector2(std::min(MaxScaleSize, VisibleSize(*m_list, *m_item)));
+        ScaleRTF->SetSizeDelta(Host::Vector2(std::min(MaxScaleSize, VisibleSize(*m_list, *m_item))));
     }
 }
 
