@@ -243,6 +243,24 @@ TEST_F(DownloadTest, ADamagedPartOrBundleInTheCacheIsFetchedAgain) {
     EXPECT_EQ(Cached().at(cached), Bundle("large").sha256);
 }
 
+TEST_F(DownloadTest, ABundleThatFindsTheDiskFullFailsAndIsFetchedAgainOnceThereIsRoom) {
+    game.content.Set("news/today.txt", Core::ToBytes("Old"));
+    Publish();
+    ASSERT_EQ(Update(), "");
+    const Core::Path cache = Cached().begin()->first.parent_path();
+    game.content.Set("news/today.txt", Core::ToBytes("New"));
+    Publish();
+    const Core::Path part = Core::Path(cache / Bundle("news").sha256) += ".part";
+    std::filesystem::create_symlink("/dev/full", part);
+    AllowError("Disk full");
+    EXPECT_THAT(Update(), HasSubstr("Disk full"));
+    EXPECT_GT(Missing(), 0);
+
+    std::filesystem::remove(part);
+    EXPECT_EQ(Update(), "");
+    EXPECT_EQ(Core::AsText(Load("news/today.txt")), "New");
+}
+
 TEST_F(DownloadTest, SeveralBundlesComeAtOnceAndEachOnlyOnceUntilNobodyWantsThem) {
     Publish();
     Ended(AssetDelivery::UpdateCatalogs());

@@ -46,11 +46,22 @@ Routine ReadAcrossFrames(Core::Path path, int64_t size, Core::Delegate<void(Core
     }
 }
 
-/// Appends a body to the part file, and hashes it.
+/// Appends a body to the part file, and hashes it. What arrives is written a few hundred KiB at a time, since a write
+/// costs nearly as much for a few bytes as for many; a transfer that breaks off leaves what it had in the file when the
+/// sink goes, so that it can be resumed from there.
 class PartSink final : public HttpSink {
 public:
     PartSink(Location bundle, std::shared_ptr<TransferProgress> progress)
         : m_bundle(std::move(bundle)), m_progress(std::move(progress)) {}
+    PartSink(const PartSink&) = delete;
+    PartSink& operator=(const PartSink&) = delete;
+
+    ~PartSink() override {
+        try {
+            if (m_file) WriteOut();
+        } catch (const Core::IoError&) {  // What is not in the file is fetched again.
+        }
+    }
 
     void Begin(uint64_t offset) override {
         if (offset == 0) {
@@ -58,12 +69,17 @@ public:
             m_size = 0;
         }
         m_file.emplace(PartFile(*m_bundle), offset == 0 ? Core::File::Mode::Truncate : Core::File::Mode::Append);
+        m_unwritten.clear();
+        m_unwritten.reserve(WrittenAtOnce);
     }
 
     void Write(Core::ByteView bytes) override {
-        m_file->Write(bytes);
+        if (m_unwritten.size() + bytes.size() > WrittenAtOnce) WriteOut();
+        m_unwritten.insert(m_unwritten.end(), bytes.begin(), bytes.end());
         Count(bytes);
     }
+
+    void End() override { WriteOut(); }
 
     /// For bytes that are in the file already. The progress never falls, not even when the file starts afresh.
     void Count(Core::ByteView bytes) {
@@ -78,9 +94,17 @@ public:
     }
 
 private:
+    static constexpr size_t WrittenAtOnce = 256 << 10;
+
+    void WriteOut() {
+        m_file->Write(m_unwritten);
+        m_unwritten.clear();
+    }
+
     Location m_bundle;
     std::shared_ptr<TransferProgress> m_progress;
     std::optional<Core::File> m_file;
+    Core::Bytes m_unwritten;
     Core::Digest m_digest = NewDigest();
     int64_t m_size = 0;
 };
