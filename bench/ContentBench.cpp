@@ -187,8 +187,9 @@ private:
                                                                               EVP_CIPHER_CTX_free};
 };
 
-/// The machine's limit for what a download does with each byte, on one thread, as ours has it: the records opened,
-/// hashed and written to a file, checked against the catalog, a piece of 256 KiB at a time.
+/// The machine's limit on one core for what a download does with each byte: the records opened, hashed and written to a
+/// file, a piece of 256 KiB at a time, and checked against the catalog. Ours also receives them, and hands the writing
+/// and hashing to a second thread.
 void OneCore(benchmark::State& state, const Site& site) {
     constexpr size_t PieceBytes = 256 << 10;
     Sealed sealed(site);
