@@ -205,22 +205,12 @@ Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
     co_await Expect("the restart to end the tour", &Host::Application::QuitRequested);
 }
 
-Core::Task<> AfterRestart(int64_t gold) {
-    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", gold));
-    co_await LogIn();
-    co_await Mail(gold);  // Claimed before the restart: its gold is not given twice.
-    Say("restart ok");
-    if (const auto folder = Host::Settings::Find("sample.screenshots")) Say("the pictures are in " + *folder);
-    Host::Application::AtShutdown([] {  // So that it follows whatever the teardown logs.
-        if (Host::Application::ExitStatus() == 0) Say("tour ok");
-    });
-    GameApp::Quit();
-}
-
-/// The process's open descriptors, its resident memory and the bytes of its anonymous files (the loaded modules).
+/// The process's open descriptors, its resident memory now and at its peak, and the bytes of its anonymous files (the
+/// loaded modules).
 struct Footprint {
     int32_t descriptors = 0;
     int64_t residentKiB = 0;
+    int64_t peakResidentKiB = 0;
     int64_t memfdKiB = 0;
 };
 
@@ -232,12 +222,35 @@ Footprint FootprintNow() {
         if (!std::filesystem::read_symlink(entry.path(), failed).string().starts_with("/memfd:")) continue;
         footprint.memfdKiB += static_cast<int64_t>(std::filesystem::file_size(entry.path(), failed) / 1024);
     }
+    // Lines such as "VmRSS:     1234 kB".
+    const auto kibOf = [](std::string_view line) {
+        return Core::ParseNumber<int64_t>(Core::Trim(line.substr(6, line.size() - 9))).value_or(0);
+    };
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            footprint.residentKiB = Core::ParseNumber<int64_t>(Core::Trim(line.substr(6, line.size() - 9))).value_or(0);
+        if (line.starts_with("VmRSS:")) footprint.residentKiB = kibOf(line);
+        if (line.starts_with("VmHWM:")) footprint.peakResidentKiB = kibOf(line);
     }
     return footprint;
+}
+
+Core::Task<> AfterRestart(int64_t gold) {
+    co_await ExpectText(ScreenId::Home, "Gold", Core::Format("{0} gold", gold));
+    co_await LogIn();
+    co_await Mail(gold);  // Claimed before the restart: its gold is not given twice.
+    Say("restart ok");
+    if (const auto folder = Host::Settings::Find("sample.screenshots")) Say("the pictures are in " + *folder);
+    // The teardown only frees, so the peak so far is the tour's.
+    const int64_t peakMiB = (FootprintNow().peakResidentKiB + 1023) / 1024;
+    Say(Core::Format("at most {0} MiB were resident", peakMiB));
+    if (const auto limit = Host::Settings::Find<int64_t>("sample.residentLimit"); limit && peakMiB > *limit) {
+        Fail(Core::Format("more than the limit of {0} MiB were resident", *limit));
+        co_return;
+    }
+    Host::Application::AtShutdown([] {  // So that it follows whatever the teardown logs.
+        if (Host::Application::ExitStatus() == 0) Say("tour ok");
+    });
+    GameApp::Quit();
 }
 
 /// What must stay flat from one restart to the next, apart from what is kept on purpose, and the greeting, which shows

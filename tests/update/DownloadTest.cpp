@@ -243,6 +243,28 @@ TEST_F(DownloadTest, ADamagedPartOrBundleInTheCacheIsFetchedAgain) {
     EXPECT_EQ(Cached().at(cached), Bundle("large").sha256);
 }
 
+/// Both where the last piece is written and where an earlier one is, while the rest still arrives.
+TEST_F(DownloadTest, ABundleThatFindsTheDiskFullFailsAndIsFetchedAgainOnceThereIsRoom) {
+    game.content.Set("news/today.txt", Core::ToBytes("Old"));
+    Publish();
+    ASSERT_EQ(Update(), "");
+    const Core::Path cache = Cached().begin()->first.parent_path();
+    AllowError("Disk full");
+    for (const size_t size : {size_t{3}, size_t{2'000'000}}) {
+        const Core::Bytes news = Core::RandomBytes(size);
+        game.content.Set("news/today.txt", news);
+        Publish();
+        const Core::Path part = Core::Path(cache / Bundle("news").sha256) += ".part";
+        std::filesystem::create_symlink("/dev/full", part);
+        EXPECT_THAT(Update(), HasSubstr("Disk full"));
+        EXPECT_GT(Missing(), 0);
+
+        std::filesystem::remove(part);
+        EXPECT_EQ(Update(), "");
+        EXPECT_TRUE(Load("news/today.txt") == news);
+    }
+}
+
 TEST_F(DownloadTest, SeveralBundlesComeAtOnceAndEachOnlyOnceUntilNobodyWantsThem) {
     Publish();
     Ended(AssetDelivery::UpdateCatalogs());

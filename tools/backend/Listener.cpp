@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -299,8 +300,14 @@ private:
 }  // namespace
 
 struct Listener::State {
+    explicit State(int threads) : contexts(static_cast<size_t>(std::max(threads, 1))) {
+        for (auto& context : contexts) running.push_back(asio::make_work_guard(context.emplace(1)));
+    }
+
+    /// Each connection keeps to one thread, taken in turn.
     void Accept() {
-        acceptor.async_accept([this](Failure failure, Socket socket) {
+        asio::io_context& next = *contexts[static_cast<size_t>(connections) % contexts.size()];
+        acceptor->async_accept(next, [this](Failure failure, Socket socket) {
             if (!failure) socket.set_option(asio::ip::tcp::no_delay(true), failure);
             if (!failure) tls ? Serve(SecureSocket(std::move(socket), *tls)) : Serve(std::move(socket));
             Accept();
@@ -314,15 +321,16 @@ struct Listener::State {
 
     Responder responder;
     std::optional<asio::ssl::context> tls;
-    asio::io_context context{1};
-    asio::ip::tcp::acceptor acceptor{context};
+    std::vector<std::optional<asio::io_context>> contexts;  ///< The first one's thread also accepts.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> running;
+    std::optional<asio::ip::tcp::acceptor> acceptor;
     uint16_t port = 0;
     int connections = 0;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };
 
-Listener::Listener(uint16_t port, const std::optional<Certificate>& certificate, Responder responder)
-    : m_state(std::make_unique<State>()) {
+Listener::Listener(uint16_t port, const std::optional<Certificate>& certificate, Responder responder, int threads)
+    : m_state(std::make_unique<State>(threads)) {
     State& state = *m_state;
     state.responder = std::move(responder);
     if (certificate) {
@@ -331,22 +339,25 @@ Listener::Listener(uint16_t port, const std::optional<Certificate>& certificate,
         state.tls->use_private_key(asio::buffer(certificate->keyPem), asio::ssl::context::pem);
     }
     try {
-        state.acceptor = asio::ip::tcp::acceptor(state.context, {asio::ip::address_v4::loopback(), port});
+        state.acceptor.emplace(*state.contexts.front(),
+                               asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), port));
     } catch (const boost::system::system_error& failure) {
         throw PortError(
             Core::Format("Cannot listen on port {0} of the loopback address: {1}.", port, failure.code().message()));
     }
-    state.port = state.acceptor.local_endpoint().port();
+    state.port = state.acceptor->local_endpoint().port();
     state.Accept();
-    state.thread = std::thread([&state] {
-        while (!Core::Guarded([&] { state.context.run(); })) {
-        }
-    });
+    for (auto& context : state.contexts) {
+        state.threads.emplace_back([&context = *context] {
+            while (!Core::Guarded([&] { context.run(); })) {
+            }
+        });
+    }
 }
 
 Listener::~Listener() {
-    m_state->context.stop();
-    m_state->thread.join();
+    for (auto& context : m_state->contexts) context->stop();
+    for (std::thread& thread : m_state->threads) thread.join();
 }
 
 uint16_t Listener::Port() const { return m_state->port; }

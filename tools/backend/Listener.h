@@ -18,10 +18,11 @@ struct PortError : Core::IoError {
     using IoError::IoError;
 };
 
-/// The sockets and the thread behind a `Server`. Its end closes every connection.
+/// The sockets and the threads behind a `Server`. Its end closes every connection.
 class Listener {
 public:
-    Listener(uint16_t port, const std::optional<Certificate>& certificate, Responder responder);
+    /// Each connection keeps to one of the threads, which take them in turn.
+    Listener(uint16_t port, const std::optional<Certificate>& certificate, Responder responder, int threads = 1);
     ~Listener();
 
     [[nodiscard]] uint16_t Port() const;

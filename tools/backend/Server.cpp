@@ -13,7 +13,9 @@ namespace Backend {
 Server::Server(const Options& options)
     : m_secure(options.certificate.has_value()),
       m_records(options.records),
-      m_listener(options.port, options.certificate, [this](const Request& request) { return Respond(request); }) {}
+      m_listener(
+          options.port, options.certificate, [this](const Request& request) { return Respond(request); },
+          options.threads) {}
 
 std::string Server::Url(std::string_view path) const {
     return Core::Format("{0}://127.0.0.1:{1}{2}", m_secure ? "https" : "http", Port(), path);

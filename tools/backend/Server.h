@@ -16,14 +16,17 @@ namespace Backend {
 /// An HTTP and WebSocket server on 127.0.0.1, for tests and the sample. It listens from construction to destruction.
 ///
 /// A pattern is matched against the path, with "*" for any run of characters. Of the routes that match, the latest
-/// answers; without one the answer is 404. Handlers run one at a time on the server's own thread, and one that throws
-/// is logged and answers 500. Any thread may script the server and read its record, at any time.
+/// answers; without one the answer is 404. Handlers run one at a time on the server's own thread, unless it has
+/// several, and one that throws is logged and answers 500. Any thread may script the server and read its record, at any
+/// time.
 class Server {
 public:
     struct Options {
         std::optional<Certificate> certificate;  ///< With one, the server speaks TLS.
         uint16_t port = 0;                       ///< 0 takes a free one.
         bool records = true;                     ///< Whether requests are kept for `Requests`.
+        /// With more than one, each connection keeps to one thread, and handlers may run on several at once.
+        int threads = 1;
     };
     using Handler = Core::Delegate<Response(const Request& request)>;
 

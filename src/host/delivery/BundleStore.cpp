@@ -1,8 +1,11 @@
 #include "host/delivery/BundleStore.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "core/ScopeExit.h"
 #include "core/crypto/Digest.h"
@@ -46,43 +49,132 @@ Routine ReadAcrossFrames(Core::Path path, int64_t size, Core::Delegate<void(Core
     }
 }
 
-/// Appends a body to the part file, and hashes it.
+/// Appends a body to the part file, and hashes it. What arrives is handed on a few hundred KiB at a time to a thread of
+/// the sink's own, which writes and hashes each piece while the next arrives, so that the network's thread only
+/// decrypts. A piece waits while the one before it is being written, which bounds the memory and slows a transfer to
+/// what the disk takes. A transfer that breaks off leaves what it had in the file when the sink goes, so that it can be
+/// resumed from there.
 class PartSink final : public HttpSink {
 public:
     PartSink(Location bundle, std::shared_ptr<TransferProgress> progress)
         : m_bundle(std::move(bundle)), m_progress(std::move(progress)) {}
+    PartSink(const PartSink&) = delete;
+    PartSink& operator=(const PartSink&) = delete;
 
+    ~PartSink() override { Settle(); }
+
+    /// Once the transfer has ended: writes what is left, and lets the file go.
+    void Settle() {
+        {
+            const std::scoped_lock lock(m_lock);
+            m_closed = true;
+        }
+        m_changed.notify_all();
+        if (m_writer.joinable()) m_writer.join();
+        try {
+            if (m_file && !m_failure) m_file->Write(m_filling);
+        } catch (const Core::IoError&) {  // What is not in the file is fetched again.
+        }
+        m_file.reset();
+    }
+
+    /// On the network's thread, as are `Write` and `End`.
     void Begin(uint64_t offset) override {
+        WaitForTheWriter();
         if (offset == 0) {
             m_digest = NewDigest();
             m_size = 0;
         }
         m_file.emplace(PartFile(*m_bundle), offset == 0 ? Core::File::Mode::Truncate : Core::File::Mode::Append);
+        m_filling.clear();
+        m_filling.reserve(WrittenAtOnce);
     }
 
     void Write(Core::ByteView bytes) override {
-        m_file->Write(bytes);
-        Count(bytes);
+        if (m_filling.size() + bytes.size() > WrittenAtOnce) HandOn();
+        m_filling.insert(m_filling.end(), bytes.begin(), bytes.end());
+        Tally(bytes.size());
     }
 
-    /// For bytes that are in the file already. The progress never falls, not even when the file starts afresh.
+    void End() override {
+        HandOn();
+        WaitForTheWriter();
+    }
+
+    /// For bytes that are in the file already, before the transfer begins.
     void Count(Core::ByteView bytes) {
         m_digest.Add(bytes);
-        m_size += std::ssize(bytes);
-        m_progress->downloaded = std::max<int64_t>(m_progress->downloaded, m_progress->total - m_bundle->size + m_size);
+        Tally(bytes.size());
     }
 
     [[nodiscard]] int64_t Size() const { return m_size; }
+
+    /// After `End`.
     [[nodiscard]] bool EndsRight() {
         return m_size == m_bundle->size && Core::ToHex(m_digest.Finish()) == m_bundle->sha256;
     }
 
 private:
+    static constexpr size_t WrittenAtOnce = 256 << 10;
+
+    /// The progress never falls, not even when the file starts afresh.
+    void Tally(size_t count) {
+        m_size += static_cast<int64_t>(count);
+        m_progress->downloaded = std::max<int64_t>(m_progress->downloaded, m_progress->total - m_bundle->size + m_size);
+    }
+
+    /// Until no piece is being written, and then throws what writing an earlier one met.
+    std::unique_lock<std::mutex> WaitForTheWriter() {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return !m_handed; });
+        if (m_failure) std::rethrow_exception(m_failure);
+        return lock;
+    }
+
+    void HandOn() {
+        if (!m_writer.joinable()) m_writer = std::thread(&PartSink::WriteHanded, this);
+        std::unique_lock lock = WaitForTheWriter();
+        m_handed = std::exchange(m_filling, std::move(m_spare));
+        m_filling.clear();
+        lock.unlock();
+        m_changed.notify_all();
+    }
+
+    /// The writer's thread, until the sink goes.
+    void WriteHanded() {
+        for (std::unique_lock lock(m_lock);;) {
+            m_changed.wait(lock, [this] { return m_handed || m_closed; });
+            if (!m_handed) return;
+            lock.unlock();
+            try {
+                if (!m_failure) {
+                    m_file->Write(*m_handed);
+                    m_digest.Add(*m_handed);
+                }
+            } catch (const Core::IoError&) {
+                m_failure = std::current_exception();
+            }
+            lock.lock();
+            m_spare = std::move(*m_handed);
+            m_handed.reset();
+            m_changed.notify_all();
+        }
+    }
+
     Location m_bundle;
     std::shared_ptr<TransferProgress> m_progress;
     std::optional<Core::File> m_file;
+    Core::Bytes m_filling;
     Core::Digest m_digest = NewDigest();
     int64_t m_size = 0;
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::optional<Core::Bytes> m_handed;  ///< The piece being written, which the writer's alone until it is done.
+    Core::Bytes m_spare;
+    std::exception_ptr m_failure;
+    bool m_closed = false;
+    std::thread m_writer;
 };
 
 Routine Fetch(Location bundle, std::shared_ptr<TransferProgress> progress) {
@@ -97,6 +189,7 @@ Routine Fetch(Location bundle, std::shared_ptr<TransferProgress> progress) {
                                                            .sink = sink,
                                                            .resumeFrom = resumeFrom,
                                                            .sizeLimit = static_cast<uint64_t>(bundle->size)});
+        sink->Settle();
         if (response.Succeeded() && sink->EndsRight()) break;
         if (!response.Succeeded() && response.status != RangeNotSatisfiable) throw DeliveryError(response.error);
 

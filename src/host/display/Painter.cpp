@@ -28,34 +28,53 @@ Color32 Saturated(Color32 color, int32_t saturation) {
     return {mix(color.r), mix(color.g), mix(color.b), color.a};
 }
 
-/// The pixels as the renderer wants them: top row first. Transparent black would darken the edges of a shape when it
-/// is filtered, so it takes the colour of a pixel around it that shows, the first of them in the order of `Pixels`.
-std::vector<Color32> PixelsToUpload(const Texture& texture, int32_t saturation) {
+/// Hands the renderer a texture's pixels as it wants them: top row first, a band of rows at a time, so that no second
+/// whole picture is made. Transparent black would darken the edges of a shape when it is filtered, so it takes the
+/// colour of a pixel around it that shows, the first of them in the order of `Pixels`.
+void Upload(SDL_Texture* copy, const Texture& texture, int32_t saturation) {
     constexpr Color32 Clear{0, 0, 0, 0};
+    constexpr int32_t BandBytes = 256 << 10;
     const int32_t width = texture.Width();
     const int32_t height = texture.Height();
     const Color32* const source = texture.Pixels().data();
-    std::vector<Color32> pixels(texture.Pixels().size());
-    const auto uploaded = [&](int32_t x, int32_t y) { return pixels.data() + (height - 1 - y) * width + x; };
-    for (int32_t y = 0; y < height; ++y) std::copy_n(source + y * width, width, uploaded(0, y));
+    const int32_t bandRows = std::clamp(BandBytes / (width * int32_t{sizeof(Color32)}), 1, height);
+    std::vector<Color32> band(static_cast<size_t>(width) * static_cast<size_t>(bandRows));
+    for (int32_t top = 0; top < height; top += bandRows) {
+        // The band's rows, counted from the bottom: [low, high).
+        const int32_t high = height - top;
+        const int32_t low = std::max(high - bandRows, 0);
+        const auto uploaded = [&](int32_t x, int32_t y) { return band.data() + (high - 1 - y) * width + x; };
+        for (int32_t y = low; y < high; ++y) std::copy_n(source + y * width, width, uploaded(0, y));
 
-    // Most of a font's texture is clear, so each pixel that shows lends its colour to the clear ones around it. Lent
-    // in reverse order, the first one's colour is lent last.
-    for (int32_t y = height - 1; y >= 0; --y) {
-        for (int32_t x = width - 1; x >= 0; --x) {
-            const Color32 shown = source[y * width + x];
-            if (shown.a == 0) continue;
-            for (int32_t row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
-                for (int32_t column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
-                    if (source[row * width + column] == Clear) *uploaded(column, row) = {shown.r, shown.g, shown.b, 0};
+        // Most of a font's texture is clear, so each pixel that shows lends its colour to the clear ones around it,
+        // here to those of the band. Lent in reverse order, the first one's colour is lent last.
+        for (int32_t y = std::min(high, height - 1); y >= std::max(low - 1, 0); --y) {
+            for (int32_t x = width - 1; x >= 0; --x) {
+                const Color32 shown = source[y * width + x];
+                if (shown.a == 0) continue;
+                for (int32_t row = std::max(y - 1, low); row <= std::min(y + 1, high - 1); ++row) {
+                    for (int32_t column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+                        if (source[row * width + column] == Clear)
+                            *uploaded(column, row) = {shown.r, shown.g, shown.b, 0};
+                    }
                 }
             }
         }
+        const auto rows = std::span(band).first(static_cast<size_t>(width) * static_cast<size_t>(high - low));
+        if (saturation != FullSaturation) {
+            for (Color32& pixel : rows) pixel = Saturated(pixel, saturation);
+        }
+        const SDL_Rect place{0, top, width, high - low};
+        Check(SDL_UpdateTexture(copy, &place, rows.data(), width * int{sizeof(Color32)}) == 0);
     }
-    if (saturation != FullSaturation) {
-        for (Color32& pixel : pixels) pixel = Saturated(pixel, saturation);
-    }
-    return pixels;
+}
+
+/// For pixels that a renderer wrote, top row first.
+void TurnUpright(Texture& target) {
+    const auto row = [&](int32_t y) { return target.Pixels().begin() + y * target.Width(); };
+    for (int32_t y = 0; y < target.Height() / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(target.Height() - 1 - y));
+    target.Apply();
 }
 
 }  // namespace
@@ -70,17 +89,35 @@ Painter::Painter(SDL_Renderer* renderer) : m_renderer(renderer) {
 }
 
 void Painter::Paint(const DrawList& list) {
-    std::erase_if(m_copies, [](const auto& entry) { return entry.second.original.expired(); });
+    const float height = Begin(list);
+    for (const DrawList::Batch& batch : list.batches) PaintGuarded(list, batch, height);
+}
 
+void Painter::PaintOnce(const DrawList& list) {
+    const float height = Begin(list);
+    std::map<const Texture*, size_t> lastUse;
+    for (size_t index = 0; index < list.batches.size(); ++index) lastUse[list.batches[index].texture.get()] = index;
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawList::Batch& batch = list.batches[index];
+        PaintGuarded(list, batch, height);
+        if (lastUse[batch.texture.get()] != index) continue;
+        std::erase_if(m_copies, [&](const auto& entry) { return entry.first.first == batch.texture.get(); });
+    }
+}
+
+float Painter::Begin(const DrawList& list) {
+    std::erase_if(m_copies, [](const auto& entry) { return entry.second.original.expired(); });
     int height = 0;
     SDL_GetRendererOutputSize(Renderer(), nullptr, &height);
     const Color32 background = Color32::From(list.background);
     SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(Renderer());
     SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_BLEND);
-    for (const DrawList::Batch& batch : list.batches) {
-        Core::Guarded([&] { PaintBatch(list, batch, static_cast<float>(height)); });
-    }
+    return static_cast<float>(height);
+}
+
+void Painter::PaintGuarded(const DrawList& list, const DrawList::Batch& batch, float height) {
+    Core::Guarded([&] { PaintBatch(list, batch, height); });
 }
 
 void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch, float height) {
@@ -130,18 +167,15 @@ SDL_Texture* Painter::CopyOf(const std::shared_ptr<Texture>& texture, int32_t sa
     copy.original = texture;
     copy.version = texture->Version();
     copy.size = texture->Size();
-    Check(SDL_UpdateTexture(copy.texture.get(), nullptr, PixelsToUpload(*texture, saturation).data(),
-                            texture->Width() * int{sizeof(Color32)}) == 0);
+    Upload(copy.texture.get(), *texture, saturation);
     return copy.texture.get();
 }
 
 void Painter::ReadInto(Texture& target) {
     const SDL_Rect whole{0, 0, target.Width(), target.Height()};
-    const auto row = [&](int32_t y) { return target.Pixels().begin() + y * whole.w; };
     Check(SDL_RenderReadPixels(Renderer(), &whole, SDL_PIXELFORMAT_RGBA32, target.Pixels().data(),
                                whole.w * int{sizeof(Color32)}) == 0);
-    for (int32_t y = 0; y < whole.h / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(whole.h - 1 - y));
-    target.Apply();
+    TurnUpright(target);
 }
 
 std::shared_ptr<Texture> Painter::ReadPixels() {
@@ -155,12 +189,18 @@ std::shared_ptr<Texture> Painter::ReadPixels() {
 
 void Painter::PaintInto(Texture& target, const DrawList& list) {
     if (target.Pixels().empty()) return;
+    // The renderer draws straight into the texture's pixels, top row first, which are then turned upright.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, target.Width(), target.Height(), 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_CreateRGBSurfaceWithFormatFrom(target.Pixels().data(), target.Width(), target.Height(), 32,
+                                           target.Width() * int{sizeof(Color32)}, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    Painter painter(SDL_CreateSoftwareRenderer(surface.get()));
-    painter.Paint(list);
-    painter.ReadInto(target);
+    Check(surface != nullptr);
+    {
+        Painter painter(SDL_CreateSoftwareRenderer(surface.get()));
+        painter.PaintOnce(list);
+        SDL_RenderFlush(painter.Renderer());
+    }
+    TurnUpright(target);
 }
 
 }  // namespace Host

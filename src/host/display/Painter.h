@@ -42,6 +42,11 @@ private:
         std::unique_ptr<SDL_Texture, Deleter> texture;
     };
 
+    /// For a painter that paints nothing else: each texture's copy is dropped after the last batch that draws it.
+    void PaintOnce(const DrawList& list);
+    /// Clears the output, and gives its height.
+    float Begin(const DrawList& list);
+    void PaintGuarded(const DrawList& list, const DrawList::Batch& batch, float height);
     void ReadInto(Texture& target);
     SDL_Texture* CopyOf(const std::shared_ptr<Texture>& texture, int32_t saturation);
     void PaintBatch(const DrawList& list, const DrawList::Batch& batch, float height);

@@ -24,7 +24,7 @@ constexpr const char* DefaultFiles =
 constexpr int MeasuringSize = 2048;
 constexpr float LargestGlyph = 256;  ///< A larger one is this one, stretched.
 constexpr float BoldWidening = 0.04F;
-constexpr int32_t SmallestTexture = 1024;
+constexpr int32_t SmallestTexture = 512;
 constexpr int32_t LargestTexture = 4096;
 
 uint32_t restarts = 0;
