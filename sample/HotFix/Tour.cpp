@@ -268,6 +268,18 @@ void Census(int32_t restarts) {
                      greeting ? greeting->GetComponent<Host::Text>()->GetText() : ""));
 }
 
+/// With "sample.editionFile" set, the restart after this many waits until that file names its number: until the
+/// edition of the code that it is to take has been published.
+Core::Task<> AwaitEdition(int32_t restart) {
+    const auto file = Host::Settings::Find("sample.editionFile");
+    if (!file) co_return;
+    co_await Expect(Core::Format("edition {0} to be published", restart), [path = *file, restart] {
+        std::ifstream published(path);
+        int32_t edition = 0;
+        return published >> edition && edition >= restart;
+    });
+}
+
 }  // namespace
 
 void FailOnErrorLines() {
@@ -303,6 +315,7 @@ Core::Task<> Restart() {
         co_await Visit(ScreenId::Chat, "Input");
         co_await Settings();
         co_await Battle();
+        co_await AwaitEdition(done + 1);
         Host::Settings::Set(RestartsDone, done + 1);
         co_await Click(ScreenId::Home, "Menu/Restart");
     } catch (const std::exception& failure) {
