@@ -9,6 +9,7 @@
 #include "Bench.h"
 #include "FrameworkLockStep/Runtime/Animator/DeterministicAnimation/DeterministicAnimator.h"
 #include "FrameworkLockStep/Runtime/Collections/LinkedArray.h"
+#include "FrameworkLockStep/Runtime/Tovel.Collections/Internals/HashHelpers.h"
 #include "FrameworkLockStep/Runtime/Tovel.Collections/OrderedDictionary.h"
 #include "FrameworkLockStep/Runtime/Tovel.Collections/SortedSet.h"
 
@@ -37,7 +38,119 @@ std::vector<int32_t> Keys(uint32_t seed) {
     return keys;
 }
 
+/// The least that a table of the dictionary's layout does, for the same keys in the same chains: 16-byte slots of hash,
+/// chain link, key and value; the order's links apart from them; a power of two of chains' heads, no fewer than the
+/// prime capacity, found by one multiplication; the slot freed last taken first; growth to the same primes, in one
+/// block. A key is compared only after its hash, and a duplicate is refused.
+class MinimalTable {
+    struct Slot {
+        int32_t hash;
+        int32_t next;
+        int32_t key;
+        int32_t value;
+    };
+    struct Links {
+        int32_t next;
+        int32_t previous;
+    };
+    static constexpr int32_t None = -1;
+
+public:
+    void Add(int32_t key, int32_t value) {
+        if (m_capacity == 0) Grow(Tovel::Collections::Internals::HashHelpers::GetPrime(0));
+        const int32_t hash = key & 0x7FFFFFFF;
+        if (Search(key, hash) != None) throw Core::ArgumentError("The key is present.");
+        if (m_free == None) {
+            if (m_size == m_capacity) Grow(Tovel::Collections::Internals::HashHelpers::ExpandPrime(m_size));
+            m_slots[m_size].next = None;
+            m_free = m_size++;
+        }
+        const int32_t slot = m_free;
+        m_free = m_slots[slot].next;
+        int32_t& head = Head(hash);
+        m_slots[slot] = {hash, std::exchange(head, slot), key, value};
+        m_links[slot] = {None, m_last};
+        (m_last == None ? m_first : m_links[m_last].next) = slot;
+        m_last = slot;
+    }
+
+    [[nodiscard]] const int32_t* Find(int32_t key) const {
+        const int32_t slot = m_capacity == 0 ? None : Search(key, key & 0x7FFFFFFF);
+        return slot == None ? nullptr : &m_slots[slot].value;
+    }
+
+    bool Remove(int32_t key) {
+        if (m_capacity == 0) return false;
+        const int32_t hash = key & 0x7FFFFFFF;
+        int32_t* link = &Head(hash);
+        while (*link != None && !(m_slots[*link].hash == hash && m_slots[*link].key == key))
+            link = &m_slots[*link].next;
+        if (*link == None) return false;
+        const int32_t slot = std::exchange(*link, m_slots[*link].next);
+        const Links links = std::exchange(m_links[slot], {None, None});
+        (links.previous == None ? m_first : m_links[links.previous].next) = links.next;
+        (links.next == None ? m_last : m_links[links.next].previous) = links.previous;
+        m_slots[slot] = {.hash = -1, .next = std::exchange(m_free, slot), .key = 0, .value = 0};
+        return true;
+    }
+
+    template <class Visit>
+    void Walk(Visit visit) const {
+        for (int32_t slot = m_first; slot != None; slot = m_links[slot].next)
+            visit(m_slots[slot].key, m_slots[slot].value);
+    }
+
+private:
+    [[nodiscard]] int32_t Search(int32_t key, int32_t hash) const {
+        int32_t slot = m_heads[Bucket(hash)];
+        while (slot != None && !(m_slots[slot].hash == hash && m_slots[slot].key == key)) slot = m_slots[slot].next;
+        return slot;
+    }
+
+    [[nodiscard]] size_t Bucket(int32_t hash) const {
+        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15) >> m_shift);
+    }
+    int32_t& Head(int32_t hash) { return m_heads[Bucket(hash)]; }
+
+    /// Moves the slots and their links into one new block, and chains every live slot again.
+    void Grow(int32_t capacity) {
+        const size_t bucketCount = std::bit_ceil(static_cast<size_t>(capacity));
+        const auto size = static_cast<size_t>(capacity);
+        auto block = std::make_unique_for_overwrite<std::byte[]>(size * (sizeof(Slot) + sizeof(Links)) +
+                                                                 bucketCount * sizeof(int32_t));
+        auto* slots = reinterpret_cast<Slot*>(block.get());
+        auto* links = reinterpret_cast<Links*>(slots + size);
+        auto* heads = reinterpret_cast<int32_t*>(links + size);
+        std::copy_n(m_slots, m_size, slots);
+        std::copy_n(m_links, m_size, links);
+        std::fill_n(heads, bucketCount, None);
+        m_block = std::move(block);
+        m_slots = slots;
+        m_links = links;
+        m_heads = heads;
+        m_capacity = capacity;
+        m_shift = 64 - std::countr_zero(bucketCount);
+        for (int32_t slot = 0; slot < m_size; ++slot) {
+            if (m_slots[slot].hash != -1) m_slots[slot].next = std::exchange(Head(m_slots[slot].hash), slot);
+        }
+    }
+
+    std::unique_ptr<std::byte[]> m_block;
+    Slot* m_slots = nullptr;
+    Links* m_links = nullptr;
+    int32_t* m_heads = nullptr;
+    int32_t m_capacity = 0;
+    int32_t m_size = 0;  ///< Slots handed out, each live or free.
+    int32_t m_shift = 0;
+    int32_t m_free = None;
+    int32_t m_first = None;
+    int32_t m_last = None;
+};
+
 // clang-format off
+void Put(MinimalTable& map, int32_t key) { map.Add(key, key); }
+int32_t Get(const MinimalTable& map, int32_t key) { return *map.Find(key); }
+void Drop(MinimalTable& map, int32_t key) { map.Remove(key); }
 void Put(Dictionary& map, int32_t key) { map.Add(key, key); }
 void Put(PeerMap& map, int32_t key) { map.emplace(key, key); }
 void Put(Sorted& set, int32_t key) { set.Add(key); }
@@ -86,7 +199,11 @@ void Walk(benchmark::State& state) {
     const auto map = Filled<Map>(Keys(1));
     for (auto _ : state) {
         int64_t sum = 0;
-        for (const auto& [key, value] : map) sum += value;
+        if constexpr (std::is_same_v<Map, MinimalTable>) {
+            map.Walk([&sum](int32_t, int32_t value) { sum += value; });
+        } else {
+            for (const auto& [key, value] : map) sum += value;
+        }
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -161,11 +278,21 @@ void AddTimes(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(time += 1_fp / 30_fp);
 }
 
+constexpr double WithinASeventh = 1 / 1.15;
+
 const bool added[] = {
     Bench::Add({"dictionary.add", "boost::unordered_flat_map", 1, Add<Dictionary>, Add<PeerMap>, KeyCount}),
     Bench::Add({"dictionary.find", "boost::unordered_flat_map", 0.75, Find<Dictionary>, Find<PeerMap>, KeyCount}),
     Bench::Add({"dictionary.walk", "boost::unordered_flat_map", 2, Walk<Dictionary>, Walk<PeerMap>, KeyCount}),
     Bench::Add({"dictionary.churn", "boost::unordered_flat_map", 1, Churn<Dictionary>, Churn<PeerMap>, KeyCount}),
+    Bench::Add({"dictionary.limit.add", "minimal same-layout table", WithinASeventh, Add<Dictionary>, Add<MinimalTable>,
+                KeyCount}),
+    Bench::Add({"dictionary.limit.find", "minimal same-layout table", WithinASeventh, Find<Dictionary>,
+                Find<MinimalTable>, KeyCount}),
+    Bench::Add({"dictionary.limit.churn", "minimal same-layout table", WithinASeventh, Churn<Dictionary>,
+                Churn<MinimalTable>, KeyCount}),
+    Bench::Add(
+        {"dictionary.limit.walk", "minimal same-layout table", 0, Walk<Dictionary>, Walk<MinimalTable>, KeyCount}),
     Bench::Add({"sorted_set", "std::set", 1.5, AddFindRemove<Sorted>, AddFindRemove<std::set<int32_t>>, KeyCount}),
     // Printed beside the row above, for the fastest ordered set packaged; it has no goal.
     Bench::Add({"sorted_set.btree", "absl::btree_set", 0, AddFindRemove<Sorted>, AddFindRemove<PeerTree>, KeyCount}),
