@@ -147,7 +147,188 @@ private:
     int32_t m_last = None;
 };
 
+/// The least that a set of the sorted set's layout does, for the same shape and node numbers: links and items in two
+/// parallel arrays, balanced from the top down on one pass from the root, the node freed last taken first, and each
+/// step down asking early for both children.
+class MinimalSortedSet {
+    static constexpr int32_t None = -1;
+    struct Node {
+        int32_t left = None;
+        int32_t right = None;
+        int32_t parent = None;
+        bool red = false;
+    };
+
+public:
+    bool Add(int32_t item) {
+        int32_t parent = None;
+        int32_t order = 0;
+        for (int32_t node = m_root; node != None; node = Child(node, order > 0)) {
+            Prefetch(node);
+            order = Compare(item, node);
+            if (order == 0) return Blacken(false);
+            if (IsRed(At(node).left) && IsRed(At(node).right)) Split(node);
+            parent = node;
+        }
+        const int32_t node = m_free != None ? m_free : static_cast<int32_t>(m_nodes.size());
+        if (m_free == None) {
+            if (m_items.size() == m_items.capacity()) Reserve(std::max<size_t>(4, 2 * m_items.size()));
+            m_nodes.emplace_back();
+            m_items.emplace_back();
+        }
+        m_items[static_cast<size_t>(node)] = item;
+        m_free = std::exchange(At(node), {.red = true}).parent;
+        if (parent == None) {
+            m_root = node;
+        } else {
+            SetChild(parent, order > 0, node);
+            Balance(node);
+        }
+        return Blacken(true);
+    }
+
+    [[nodiscard]] bool Contains(int32_t item) const {
+        int32_t node = m_root;
+        while (node != None) {
+            Prefetch(node);
+            const int32_t order = Compare(item, node);
+            if (order == 0) return true;
+            node = Child(node, order > 0);
+        }
+        return false;
+    }
+
+    bool Remove(int32_t item) {
+        int32_t match = None;
+        int32_t last = None;
+        for (int32_t node = m_root, order = 0; node != None; node = Child(node, order >= 0)) {
+            Prefetch(node);
+            if (!At(node).red && !IsRed(At(node).left) && !IsRed(At(node).right)) Fatten(node);
+            order = match == None ? Compare(item, node) : -1;
+            if (order == 0) match = node;
+            last = node;
+        }
+        if (match == None) return Blacken(false);
+        Replace(match, last);
+        m_items[static_cast<size_t>(match)] = 0;
+        return Blacken(true);
+    }
+
+private:
+    Node& At(int32_t node) { return m_nodes[static_cast<size_t>(node)]; }
+    [[nodiscard]] const Node& At(int32_t node) const { return m_nodes[static_cast<size_t>(node)]; }
+    [[nodiscard]] int32_t Child(int32_t node, bool right) const { return right ? At(node).right : At(node).left; }
+    [[nodiscard]] bool IsRed(int32_t node) const { return node != None && At(node).red; }
+    [[nodiscard]] bool IsOnRight(int32_t node) const { return At(At(node).parent).right == node; }
+    [[nodiscard]] int32_t Compare(int32_t item, int32_t node) const {
+        const int32_t other = m_items[static_cast<size_t>(node)];
+        return (other < item) - (item < other);
+    }
+
+    void Prefetch(int32_t node) const {
+        for (const int32_t child : {At(node).left, At(node).right}) {
+            if (child == None) continue;
+            __builtin_prefetch(&At(child));
+            __builtin_prefetch(&m_items[static_cast<size_t>(child)]);
+        }
+    }
+
+    void Reserve(size_t capacity) {
+        m_nodes.reserve(capacity);
+        m_items.reserve(capacity);
+    }
+
+    bool Blacken(bool result) {
+        if (m_root != None) At(m_root).red = false;
+        return result;
+    }
+
+    void SetChild(int32_t parent, bool right, int32_t child) {
+        (right ? At(parent).right : At(parent).left) = child;
+        if (child != None) At(child).parent = parent;
+    }
+
+    void ReplaceChild(int32_t child, int32_t newChild) {
+        if (child != m_root) return SetChild(At(child).parent, IsOnRight(child), newChild);
+        m_root = newChild;
+        if (newChild != None) At(newChild).parent = None;
+    }
+
+    void RotateUp(int32_t node) {
+        const int32_t parent = At(node).parent;
+        const bool right = IsOnRight(node);
+        ReplaceChild(parent, node);
+        SetChild(parent, right, Child(node, !right));
+        SetChild(node, !right, parent);
+    }
+
+    void Split(int32_t node) {
+        At(node).red = true;
+        At(At(node).left).red = At(At(node).right).red = false;
+        Balance(node);
+    }
+
+    void Balance(int32_t node) {
+        const int32_t parent = At(node).parent;
+        if (!IsRed(parent)) return;
+        At(At(parent).parent).red = true;
+        const int32_t top = IsOnRight(node) == IsOnRight(parent) ? parent : node;
+        if (top == node) RotateUp(node);
+        RotateUp(top);
+        At(top).red = false;
+    }
+
+    void Fatten(int32_t node) {
+        At(node).red = true;
+        if (node == m_root) return;
+        const int32_t parent = At(node).parent;
+        const bool siblingSide = !IsOnRight(node);
+        if (const int32_t redSibling = Child(parent, siblingSide); IsRed(redSibling)) {
+            RotateUp(redSibling);
+            At(parent).red = true;
+            At(redSibling).red = false;
+        }
+        const int32_t sibling = Child(parent, siblingSide);
+        if (!At(sibling).red && !IsRed(At(sibling).left) && !IsRed(At(sibling).right)) {
+            At(sibling).red = true;
+        } else {
+            const bool nephewSide = !IsRed(At(sibling).left);
+            const int32_t nephew = Child(sibling, nephewSide);
+            const int32_t top = nephewSide == siblingSide ? sibling : nephew;
+            At(nephew).red = false;
+            if (top == nephew) RotateUp(nephew);
+            RotateUp(top);
+            At(top).red = At(parent).red;
+        }
+        At(parent).red = false;
+    }
+
+    void Replace(int32_t match, int32_t successor) {
+        if (successor == match) {
+            successor = At(match).left;
+        } else {
+            if (const int32_t orphan = At(successor).right; orphan != None) At(orphan).red = false;
+            if (const int32_t parent = At(successor).parent; parent != match) {
+                SetChild(parent, false, At(successor).right);
+                SetChild(successor, true, At(match).right);
+            }
+            SetChild(successor, false, At(match).left);
+        }
+        if (successor != None) At(successor).red = At(match).red;
+        ReplaceChild(match, successor);
+        At(match).parent = std::exchange(m_free, match);
+    }
+
+    std::vector<Node> m_nodes;
+    std::vector<int32_t> m_items;
+    int32_t m_root = None;
+    int32_t m_free = None;
+};
+
 // clang-format off
+void Put(MinimalSortedSet& set, int32_t key) { set.Add(key); }
+int32_t Get(const MinimalSortedSet& set, int32_t key) { return set.Contains(key); }
+void Drop(MinimalSortedSet& set, int32_t key) { set.Remove(key); }
 void Put(MinimalTable& map, int32_t key) { map.Add(key, key); }
 int32_t Get(const MinimalTable& map, int32_t key) { return *map.Find(key); }
 void Drop(MinimalTable& map, int32_t key) { map.Remove(key); }
@@ -279,6 +460,7 @@ void AddTimes(benchmark::State& state) {
 }
 
 constexpr double WithinASeventh = 1 / 1.15;
+constexpr double WithinATenth = 1 / 1.1;
 
 const bool added[] = {
     Bench::Add({"dictionary.add", "boost::unordered_flat_map", 1, Add<Dictionary>, Add<PeerMap>, KeyCount}),
@@ -294,6 +476,8 @@ const bool added[] = {
     Bench::Add(
         {"dictionary.limit.walk", "minimal same-layout table", 0, Walk<Dictionary>, Walk<MinimalTable>, KeyCount}),
     Bench::Add({"sorted_set", "std::set", 1.5, AddFindRemove<Sorted>, AddFindRemove<std::set<int32_t>>, KeyCount}),
+    Bench::Add({"sorted_set.limit", "minimal same-layout set", WithinATenth, AddFindRemove<Sorted>,
+                AddFindRemove<MinimalSortedSet>, KeyCount}),
     // Printed beside the row above, for the fastest ordered set packaged; it has no goal.
     Bench::Add({"sorted_set.btree", "absl::btree_set", 0, AddFindRemove<Sorted>, AddFindRemove<PeerTree>, KeyCount}),
     Bench::Add({"linked_array.middle", "std::deque", 10, Middle<Chunks>, Middle<std::deque<int32_t>>, InsertCount}),
