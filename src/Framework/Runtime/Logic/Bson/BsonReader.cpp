@@ -188,9 +188,11 @@ private:
 
     void ReadMembers(Slot object) {
         const ObjectMeta& meta = ObjectMetaOf(*object.type);
+        auto expected = meta.Properties.begin();  // Members mostly come in the order in which they were written.
         while (!m_input.AtEnd()) {
             const std::string_view name = ReadText();
-            const Property* found = meta.Properties.Find(name);
+            const bool isExpected = expected != meta.Properties.end() && expected->first == name;
+            const Property* found = isExpected ? &(expected++)->second : meta.Properties.Find(name);
             if (!found) {
                 VLog::LogError(Core::Format("The type {0} doesn't have the property '{1}'", object.type, name));
                 Skip();
