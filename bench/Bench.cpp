@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         const Result& result = results.emplace_back(Measure(row, once));
         if (row.allocatesNothing && result.allocations.value_or(1) > 0) allocating.push_back(row.name);
         fmt::print(columns, row.name, row.peer, Core::ToText(result.ours_ns, "N1"), Core::ToText(result.peer_ns, "N1"),
-                   Core::ToText(result.peer_ns / result.ours_ns, "F2"), row.goal > 0 ? Core::ToText(row.goal) : "",
-                   Core::ToText(result.allocations, "0.###"));
+                   Core::ToText(result.peer_ns / result.ours_ns, "F2"),
+                   row.goal > 0 ? Core::ToText(row.goal, "0.##") : "", Core::ToText(result.allocations, "0.###"));
     }
     const Core::Value table = Core::Value::Box(results);
     Core::ReplaceFile(argv[1], Core::AsBytes(Core::Json::WriteIndented(table, Core::Json::Nulls::Omit) + '\n'));

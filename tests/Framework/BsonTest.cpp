@@ -32,6 +32,23 @@ VELKO_DESCRIBE(Hero) {
     type.Property("R", &Hero::Level);
 }
 
+struct Unit {
+    VELKO_CLASS(Unit);
+
+    virtual ~Unit() = default;
+
+    int32_t hp = 0;
+};
+VELKO_DESCRIBE(Unit) { VELKO_FIELDS(hp); }
+
+struct Archer : Unit {
+    VELKO_CLASS(Archer);
+
+    int64_t arrows = 0;
+    std::vector<uint16_t> quivers;
+};
+VELKO_DESCRIBE(Archer, Unit) { VELKO_FIELDS(arrows, quivers); }
+
 Core::Bytes Hex(std::string_view text) { return Core::FromHex(Core::Replace(text, " ", "")); }
 
 template <class T>
@@ -94,6 +111,25 @@ TEST_F(BsonTest, AMismatchIsLoggedAndStoredOnlyWhereItWidens) {
     EXPECT_THROW(static_cast<void>(ToObject<std::string>(Hex("07 05000000"))), Core::InvalidCastError);
     EXPECT_THROW(static_cast<void>(ToObject<uint64_t>(Hex("07 05000000"))), Core::InvalidCastError);
     EXPECT_EQ(Reader(Hex("07 05000000")).Decode(Core::TypeOf<std::string>()), Core::Value(5));
+}
+
+TEST_F(BsonTest, FieldsOfABaseAndMismatchedFieldsAndItemsTakeTheWholeWay) {
+    Archer archer;
+    archer.hp = 3;
+    archer.arrows = 2;
+    archer.quivers = {1};
+    const std::string written =
+        "1b 28000000 026870 07 03000000 06 6172726f7773 09 0200000000000000"
+        "07 71756976657273 11 03000000 06 0100";
+    EXPECT_EQ(Core::ToHex(ToBson(archer).value()), Core::ToHex(Hex(written)));
+    const auto read = ToObject<Archer>(Hex(written));
+    EXPECT_EQ(std::tuple(read.hp, read.arrows, read.quivers), std::tuple(3, 2, std::vector<uint16_t>{1}));
+
+    ExpectError("Bson type is int, but expect int64");
+    ExpectError("Bson type is byte, but expect uint16");
+    const auto widened =
+        ToObject<Archer>(Hex("1b 1b000000 06 6172726f7773 07 05000000 07 71756976657273 11 02000000 03 09"));
+    EXPECT_EQ(std::tuple(widened.hp, widened.arrows, widened.quivers), std::tuple(0, 5, std::vector<uint16_t>{9}));
 }
 
 TEST_F(BsonTest, HostileBytesAndCyclesAreErrors) {

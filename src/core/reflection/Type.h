@@ -128,6 +128,9 @@ public:
     /// Where the field lies. Only for a field.
     [[nodiscard]] Slot In(Slot owner) const;
 
+    /// Where the field lies in an object of its declaring type, in bytes from its start. Only for a field.
+    [[nodiscard]] std::ptrdiff_t Offset() const { return m_offset; }
+
     [[nodiscard]] Value Get(Slot owner) const;
 
     /// Converts the value to the member's type as `Value::To` does.

@@ -139,43 +139,12 @@ public:
 
     /// False when an equal item is present, which stays.
     bool Add(T item) {
-        Touch();
-        const Core::ScopeExit valid([this] { m_state.tree.BlackenRoot(); });
-        int32_t parent = None;
-        int32_t order = 0;
-        for (int32_t node = Tree().Root(); node != None; node = Tree().Child(node, order > 0)) {
-            Prefetch(node);
-            order = Compare(item, node);
-            if (order == 0) return false;
-            m_state.tree.PrepareToAdd(node);
-            parent = node;
-        }
-        Store(Tree().NextSlot(), std::move(item));
-        m_state.tree.Attach(parent, order > 0);
-        ++m_state.count;
-        return true;
+        return m_state.comparer ? AddBy(ComparerOrder{*m_state.comparer}, std::move(item))
+                                : AddBy(DefaultOrder{}, std::move(item));
     }
 
     bool Remove(const T& item) {
-        if (Count() == 0) return false;
-        Touch();
-        T removed{};  // Destroyed only once the tree is whole again.
-        const Core::ScopeExit valid([this] { m_state.tree.BlackenRoot(); });
-        int32_t match = None;
-        int32_t last = None;
-        // From the match, the way leads right once and then left, to its successor.
-        for (int32_t node = Tree().Root(), order = 0; node != None; node = Tree().Child(node, order >= 0)) {
-            Prefetch(node);
-            m_state.tree.PrepareToRemove(node);
-            order = match == None ? Compare(item, node) : -1;
-            if (order == 0) match = node;
-            last = node;
-        }
-        if (match == None) return false;
-        m_state.tree.ReplaceNode(match, last);
-        --m_state.count;
-        std::swap(m_state.items[static_cast<size_t>(match)], removed);
-        return true;
+        return m_state.comparer ? RemoveBy(ComparerOrder{*m_state.comparer}, item) : RemoveBy(DefaultOrder{}, item);
     }
 
     /// Keeps the capacity.
@@ -248,14 +217,7 @@ protected:
 
     /// The index of the equal item's node, or -1.
     [[nodiscard]] int32_t FindNode(const T& item) const {
-        int32_t node = Tree().Root();
-        while (node != None) {
-            Prefetch(node);
-            const int32_t order = Compare(item, node);
-            if (order == 0) break;
-            node = Tree().Child(node, order > 0);
-        }
-        return node;
+        return m_state.comparer ? FindNodeBy(ComparerOrder{*m_state.comparer}, item) : FindNodeBy(DefaultOrder{}, item);
     }
 
     /// The equal item's place when the tree is numbered level by level, or -1.
@@ -300,12 +262,76 @@ private:
         return set1.Comparer()->Equals(*set2.Comparer());
     }
 
+    template <class Order>
+    [[nodiscard]] int32_t FindNodeBy(const Order& compare, const T& item) const {
+        int32_t node = Tree().Root();
+        while (node != None) {
+            Prefetch(node);
+            const int32_t order = compare(item, ItemAt(node));
+            if (order == 0) break;
+            node = Tree().Child(node, order > 0);
+        }
+        return node;
+    }
+
     [[nodiscard]] const T& ItemAt(int32_t node) const { return m_state.items[static_cast<size_t>(node)]; }
     [[nodiscard]] Node NodeAfter(int32_t node, Direction way) const { return {*this, Tree().GetNext(node, way)}; }
     void Touch() { m_state.version = Core::WrappingAdd(m_state.version, 1); }
 
     [[nodiscard]] int32_t Compare(const T& item, int32_t node) const {
         return m_state.comparer ? m_state.comparer->Compare(item, ItemAt(node)) : DefaultCompare(item, ItemAt(node));
+    }
+
+    /// The set's order, as the default one without a virtual call, so that a pass from the root tests for no comparer.
+    struct DefaultOrder {
+        int32_t operator()(const T& x, const T& y) const { return DefaultCompare(x, y); }
+    };
+    struct ComparerOrder {
+        int32_t operator()(const T& x, const T& y) const { return comparer.Compare(x, y); }
+
+        const IComparer<T>& comparer;
+    };
+
+    template <class Order>
+    bool AddBy(const Order& compare, T item) {
+        Touch();
+        const Core::ScopeExit valid([this] { m_state.tree.BlackenRoot(); });
+        int32_t parent = None;
+        int32_t order = 0;
+        for (int32_t node = Tree().Root(); node != None; node = Tree().Child(node, order > 0)) {
+            Prefetch(node);
+            order = compare(item, ItemAt(node));
+            if (order == 0) return false;
+            m_state.tree.PrepareToAdd(node);
+            parent = node;
+        }
+        Store(Tree().NextSlot(), std::move(item));
+        m_state.tree.Attach(parent, order > 0);
+        ++m_state.count;
+        return true;
+    }
+
+    template <class Order>
+    bool RemoveBy(const Order& compare, const T& item) {
+        if (Count() == 0) return false;
+        Touch();
+        T removed{};  // Destroyed only once the tree is whole again.
+        const Core::ScopeExit valid([this] { m_state.tree.BlackenRoot(); });
+        int32_t match = None;
+        int32_t last = None;
+        // From the match, the way leads right once and then left, to its successor.
+        for (int32_t node = Tree().Root(), order = 0; node != None; node = Tree().Child(node, order >= 0)) {
+            Prefetch(node);
+            m_state.tree.PrepareToRemove(node);
+            order = match == None ? compare(item, ItemAt(node)) : -1;
+            if (order == 0) match = node;
+            last = node;
+        }
+        if (match == None) return false;
+        m_state.tree.ReplaceNode(match, last);
+        --m_state.count;
+        std::swap(m_state.items[static_cast<size_t>(match)], removed);
+        return true;
     }
 
     /// Asks early for what the next step down will read, whichever way it goes.

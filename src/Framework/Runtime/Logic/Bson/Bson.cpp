@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -49,17 +48,11 @@ const auto& FixedKinds() {
     return kinds;
 }
 
+/// A description for each type that was asked for, kept for the process as the type's record is, so that it can be lent
+/// by reference: a record never changes once made, and so neither does what is worked out from it.
 struct Cache {
     std::mutex lock;
-    std::unordered_map<const Core::Type*, std::shared_ptr<const ObjectMeta>> objectMetas;
-    std::atomic<uint64_t> generation = 0;  ///< Moves on with each `Clear`.
-};
-
-/// The type that this thread asked for last, which a list of objects asks for again and again.
-struct LastMeta {
-    const Core::Type* type = nullptr;
-    uint64_t generation = 0;
-    std::shared_ptr<const ObjectMeta> meta;
+    std::unordered_map<const Core::Type*, std::unique_ptr<const ObjectMeta>> objectMetas;
 };
 
 Cache& TheCache() {
@@ -71,7 +64,11 @@ ObjectMeta Describe(const Core::Type& type) {
     ObjectMeta meta;
     for (const bool fields : {false, true}) {
         for (const Core::Member& member : type.Members()) {
-            if (member.IsField() == fields && !member.IsTransient()) meta.Properties.Set(member.Name(), &member);
+            if (member.IsField() != fields || member.IsTransient()) continue;
+            meta.Properties.Set(member.Name(), {.member = &member,
+                                                .type = &member.GetType(),
+                                                .tag = FixedTagOf(member.GetType()),
+                                                .isOwnField = fields && &member.DeclaringType() == &type});
         }
     }
     return meta;
@@ -86,36 +83,45 @@ const FixedKind* FindFixedKind(ValueType tag) {
 }
 
 ValueType TagOf(const Core::Type& type) {
+    // Each kind of number and text has one candidate, so only classes are searched, among the tags from `Decimal` on.
+    static constexpr std::array<ValueType, static_cast<size_t>(Core::TypeKind::Text) + 1> candidates{
+        ValueType::Bool,   ValueType::Char,   ValueType::SByte,  ValueType::Byte,  ValueType::Short,
+        ValueType::UShort, ValueType::Int,    ValueType::UInt,   ValueType::Int64, ValueType::UInt64,
+        ValueType::Float,  ValueType::Double, ValueType::String,
+    };
+    const auto& kinds = FixedKinds();
+    const auto kind = static_cast<size_t>(type.Kind());
+    if (kind < candidates.size()) {
+        const ValueType tag = candidates[kind];
+        return kinds[static_cast<size_t>(tag)].type == &type ? tag : ValueType::Object;
+    }
     if (type.Kind() == Core::TypeKind::Enum) return ValueType::Enum;
     if (type.Kind() == Core::TypeKind::List) return ValueType::Array;
-    static const auto& byType = *new auto([] {
-        std::unordered_map<const Core::Type*, ValueType> tags;
-        const auto& kinds = FixedKinds();
-        for (size_t tag = 0; tag < kinds.size(); ++tag) {
-            if (kinds[tag].type) tags.emplace(kinds[tag].type, static_cast<ValueType>(tag));
-        }
-        return tags;
-    }());
-    const auto found = byType.find(&type);
-    return found != byType.end() ? found->second : ValueType::Object;
+    if (type.Kind() != Core::TypeKind::Class) return ValueType::Object;
+    for (auto tag = static_cast<size_t>(ValueType::Decimal); tag < kinds.size(); ++tag) {
+        if (kinds[tag].type == &type) return static_cast<ValueType>(tag);
+    }
+    return ValueType::Object;
 }
 
-std::shared_ptr<const ObjectMeta> ObjectMetaOf(const Core::Type& type) {
-    thread_local LastMeta last;
-    const uint64_t generation = TheCache().generation.load(std::memory_order_acquire);
-    if (last.type == &type && last.generation == generation) return last.meta;
+ValueType FixedTagOf(const Core::Type& type) {
+    const bool isHeld = type.Kind() == Core::TypeKind::Any || type.Operations().target;
+    return isHeld ? ValueType{} : TagOf(type);
+}
+
+const ObjectMeta& ObjectMetaOf(const Core::Type& type) {
+    // The type that this thread asked for last, which a list of objects asks for again and again.
+    thread_local const Core::Type* lastType = nullptr;
+    thread_local const ObjectMeta* lastMeta = nullptr;
+    if (lastType == &type) return *lastMeta;
     const std::lock_guard lock(TheCache().lock);
     auto& meta = TheCache().objectMetas[&type];
-    if (!meta) meta = std::make_shared<ObjectMeta>(Describe(type));
-    last = {&type, generation, meta};
-    return meta;
+    if (!meta) meta = std::make_unique<const ObjectMeta>(Describe(type));
+    lastType = &type;
+    return *(lastMeta = meta.get());
 }
 
-void Clear() {
-    const std::lock_guard lock(TheCache().lock);
-    TheCache().objectMetas.clear();
-    TheCache().generation.fetch_add(1, std::memory_order_release);
-}
+void Clear() {}
 
 bool ByteArrayComparer::Equals(const Core::Bytes* left, const Core::Bytes* right) const {
     return left == right || (left && right && *left == *right);

@@ -121,7 +121,7 @@ template <class T>
     return ToObject<T>(bson.empty() ? nullptr : &reader);
 }
 
-/// Forgets what has been worked out about types.
+/// Has no effect: what is worked out about a type holds as long as the type's record, which is for the process.
 void Clear();
 
 /// Compares byte arrays by content. Null is none.

@@ -48,6 +48,12 @@ public:
 
     void DecodeInto(Slot target) { DecodeInto(m_input.Read<ValueType>(), target); }
 
+    /// The same, where `expected` is `FixedTagOf` the target's type, worked out before.
+    void DecodeInto(Slot target, ValueType expected) {
+        const auto tag = m_input.Read<ValueType>();
+        tag == expected&& IsFixed(tag) ? ReadFixed(tag, target) : DecodeInto(tag, target);
+    }
+
     Core::Value Decode(const Type& expected) {
         const auto tag = m_input.Read<ValueType>();
         const Type& type = expected.Kind() == TypeKind::Optional ? expected.Element() : expected;
@@ -111,8 +117,24 @@ private:
             case ValueType::DateTime:
                 *target.As<Core::DateTime>() = Core::DateTime::FromUnixMilliseconds(m_input.Read<int64_t>());
                 break;
-            default: std::memcpy(target.address, m_input.ReadBytes(target.type->Size()).data(), target.type->Size());
+            default: ReadLaidOut(target.address, target.type->Size());
         }
+    }
+
+    /// A number's bytes are copied in one load of their width.
+    void ReadLaidOut(void* address, size_t size) {
+        switch (size) {
+            case 1: return Store(address, m_input.Read<uint8_t>());
+            case 2: return Store(address, m_input.Read<uint16_t>());
+            case 4: return Store(address, m_input.Read<uint32_t>());
+            case 8: return Store(address, m_input.Read<uint64_t>());
+            default: std::memcpy(address, m_input.ReadBytes(size).data(), size);
+        }
+    }
+
+    template <class T>
+    static void Store(void* address, T value) {
+        std::memcpy(address, &value, sizeof(T));
     }
 
     std::string_view ReadText() { return Core::AsText(m_input.ReadBytes(m_input.Read7BitLength())); }
@@ -140,8 +162,10 @@ private:
 
     void ReadItems(Slot list) {
         list.Clear();
-        if (const size_t itemSize = FixedItemSize(list.type->Element())) list.Reserve(m_input.Remaining() / itemSize);
-        while (!m_input.AtEnd()) DecodeInto(list.Append());
+        const Type& element = list.type->Element();
+        if (const size_t itemSize = FixedItemSize(element)) list.Reserve(m_input.Remaining() / itemSize);
+        const ValueType expected = FixedTagOf(element);
+        while (!m_input.AtEnd()) DecodeInto(list.Append(), expected);
     }
 
     /// The bytes of each item of a list of numbers, vectors or shapes, tag included, and 0 for other lists. Reserving
@@ -163,15 +187,17 @@ private:
     }
 
     void ReadMembers(Slot object) {
-        const auto meta = ObjectMetaOf(*object.type);
+        const ObjectMeta& meta = ObjectMetaOf(*object.type);
+        auto expected = meta.Properties.begin();  // Members mostly come in the order in which they were written.
         while (!m_input.AtEnd()) {
             const std::string_view name = ReadText();
-            const Core::Member* const* found = meta->Properties.Find(name);
+            const bool isExpected = expected != meta.Properties.end() && expected->first == name;
+            const Property* found = isExpected ? &(expected++)->second : meta.Properties.Find(name);
             if (!found) {
                 VLog::LogError(Core::Format("The type {0} doesn't have the property '{1}'", object.type, name));
                 Skip();
-            } else if (const Core::Member& member = **found; member.IsField()) {
-                DecodeInto(member.In(object));
+            } else if (const Core::Member& member = *found->member; member.IsField()) {
+                DecodeInto(found->In(object), found->tag);
             } else {
                 const Core::Boxed value = member.GetType().Create();
                 DecodeInto(value.Get());

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "Framework/Runtime/Logic/Bson/BsonMeta.h"
 #include "Log/Runtime/VLog.h"
 #include "core/DateTime.h"
@@ -19,8 +21,11 @@ class Encoder {
 public:
     explicit Encoder(Core::BinaryWriter& output) : m_output(output) {}
 
-    void Encode(Slot value) {
-        const ValueType tag = TagOf(*value.type);
+    void Encode(Slot value) { Encode(value, TagOf(*value.type)); }
+
+private:
+    /// The tag must be the type's own.
+    void Encode(Slot value, ValueType tag) {
         m_output.Write<ValueType>(tag);
         switch (tag) {
             case ValueType::Char: return WriteChar(*value.As<char16_t>());
@@ -31,11 +36,28 @@ public:
             case ValueType::Object:
                 return WriteBlock(
                     value, value.type->Kind() == Core::TypeKind::Map ? &Encoder::WriteEntries : &Encoder::WriteMembers);
-            default: return m_output.WriteBytes({static_cast<const uint8_t*>(value.address), value.type->Size()});
+            default: return WriteLaidOut(value.address, value.type->Size());
         }
     }
 
-private:
+    /// A number's bytes are copied in one store of their width.
+    void WriteLaidOut(const void* address, size_t size) {
+        switch (size) {
+            case 1: return m_output.Write<uint8_t>(*static_cast<const uint8_t*>(address));
+            case 2: return m_output.Write<uint16_t>(Load<uint16_t>(address));
+            case 4: return m_output.Write<uint32_t>(Load<uint32_t>(address));
+            case 8: return m_output.Write<uint64_t>(Load<uint64_t>(address));
+            default: return m_output.WriteBytes({static_cast<const uint8_t*>(address), size});
+        }
+    }
+
+    template <class T>
+    static T Load(const void* address) {
+        T value;
+        std::memcpy(&value, address, sizeof(T));
+        return value;
+    }
+
     void WriteChar(char16_t character) { m_output.WriteBytes(Core::AsBytes(Core::ToUtf8({&character, 1}))); }
 
     void WriteDate(Core::DateTime date) {
@@ -65,8 +87,13 @@ private:
     }
 
     void WriteItems(Slot list) {
+        const ValueType tag = FixedTagOf(list.type->Element());
         for (size_t i = 0, count = list.Count(); i < count; ++i) {
-            if (const Slot item = Unwrapped(list.Item(i))) Encode(item);
+            if (tag != ValueType{}) {
+                Encode(list.Item(i), tag);
+            } else if (const Slot item = Unwrapped(list.Item(i))) {
+                Encode(item);
+            }
         }
     }
 
@@ -76,12 +103,16 @@ private:
     }
 
     void WriteMembers(Slot object) {
-        const auto meta = ObjectMetaOf(*object.type);
-        for (const auto& [name, member] : meta->Properties) {
-            if (member->IsField()) {
-                WriteNamed(name, member->In(object));
-            } else if (member->CanRead() && member->CanWrite()) {
-                WriteNamed(name, member->Get(object).Content());
+        const ObjectMeta& meta = ObjectMetaOf(*object.type);
+        for (const auto& [name, property] : meta.Properties) {
+            const Core::Member& member = *property.member;
+            if (member.IsField() && property.tag != ValueType{}) {
+                m_output.WriteString(name);
+                Encode(property.In(object), property.tag);
+            } else if (member.IsField()) {
+                WriteNamed(name, property.In(object));
+            } else if (member.CanRead() && member.CanWrite()) {
+                WriteNamed(name, member.Get(object).Content());
             }
         }
     }

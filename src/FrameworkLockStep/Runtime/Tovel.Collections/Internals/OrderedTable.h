@@ -127,38 +127,24 @@ protected:
     }
 
     [[nodiscard]] int32_t FindEntry(const K& key) const {
-        return m_arrays.HasBuckets() ? Search(key, HashOf(key)) : LastIndex;
+        if (!m_arrays.HasBuckets()) return LastIndex;
+        return (m_comparer ? SearchByComparer(key) : Search(DefaultKeys{}, key)).slot;
     }
 
-    /// Gives the key's slot and whether it is new. Only then are the key and the value moved from.
-    std::pair<int32_t, bool> FindOrAppend(K& key, V& value, int32_t (*grownSize)(int32_t count)) {
+    /// Gives the key's slot and whether it is new. Only then are the key and the value moved from. Adding and removing
+    /// are inlined whole, which a compiler declines for their size, though each is a short path in its caller's loop.
+    [[gnu::always_inline]] std::pair<int32_t, bool> FindOrAppend(K& key, V& value,
+                                                                 int32_t (*grownSize)(int32_t count)) {
         if (!m_arrays.HasBuckets()) Initialize(0);
-        const int32_t hash = HashOf(key);
-        if (const int32_t found = Search(key, hash); found != LastIndex) return {found, false};
-
-        if (m_freeList == LastIndex) {
-            if (m_count == Capacity()) Resize(grownSize(m_count));
-            m_arrays.Append();
-            m_freeList = m_count;
-        }
-        const int32_t slot = m_freeList;
-        Entry<K, V>& entry = At(slot);
-        entry.key = std::move(key);
-        entry.value = std::move(value);
-        entry.hashCode = hash;
-        m_freeList = std::exchange(entry.next, std::exchange(m_arrays.Head(Bucket(hash)), slot));
-        Link(slot, m_lastOrderIndex, LastIndex);
-        ++m_count;
-        Touch();
-        return {slot, true};
+        const auto [found, hash] = m_comparer ? SearchByComparer(key) : Search(DefaultKeys{}, key);
+        if (found != LastIndex) return {found, false};
+        return {Append(key, value, hash, grownSize), true};
     }
 
     /// Moves the key's entry into `removed`, so that what it held is destroyed only once the table is whole again.
-    bool Extract(const K& key, Entry<K, V>& removed) {
+    [[gnu::always_inline]] bool Extract(const K& key, Entry<K, V>& removed) {
         if (!m_arrays.HasBuckets()) return false;
-        const int32_t hash = HashOf(key);
-        int32_t* link = &m_arrays.Head(Bucket(hash));
-        while (*link != LastIndex && !Matches(At(*link), key, hash)) link = &At(*link).next;
+        int32_t* link = m_comparer ? LinkByComparer(key) : LinkTo(DefaultKeys{}, key);
         if (*link == LastIndex) return false;
 
         const int32_t slot = std::exchange(*link, At(*link).next);
@@ -191,9 +177,42 @@ protected:
     }
 
 private:
-    [[nodiscard]] int32_t HashOf(const K& key) const {
+    /// What a table asks of its keys when it was given no comparer: a type, so that its loops never test for one.
+    struct DefaultKeys {
+        static int32_t Hash(const K& key) { return DefaultHash(key); }
+        static bool Equal(const K& x, const K& y) { return DefaultEquals(x, y); }
+    };
+
+    struct ComparerKeys {
+        [[nodiscard]] int32_t Hash(const K& key) const { return comparer.GetHashCode(key); }
+        [[nodiscard]] bool Equal(const K& x, const K& y) const { return comparer.Equals(x, y); }
+
+        const IEqualityComparer<K>& comparer;
+    };
+
+    template <class Keys>
+    [[nodiscard]] static int32_t HashOf(const Keys& keys, const K& key) {
         if (std::is_same_v<V, NoValue> && IsNull(key)) return 0;  // A set does not show its comparer a null to hash.
-        return (m_comparer ? m_comparer->GetHashCode(key) : DefaultHash(key)) & Lower31BitMask;
+        return keys.Hash(key) & Lower31BitMask;
+    }
+
+    /// Enters a key that is missing, in the slot freed last or else a new one.
+    int32_t Append(K& key, V& value, int32_t hash, int32_t (*grownSize)(int32_t count)) {
+        if (m_freeList == LastIndex) {
+            if (m_count == Capacity()) Resize(grownSize(m_count));
+            m_arrays.Append();
+            m_freeList = m_count;
+        }
+        const int32_t slot = m_freeList;
+        Entry<K, V>& entry = At(slot);
+        entry.key = std::move(key);
+        entry.value = std::move(value);
+        entry.hashCode = hash;
+        m_freeList = std::exchange(entry.next, std::exchange(m_arrays.Head(Bucket(hash)), slot));
+        Link(slot, m_lastOrderIndex, LastIndex);
+        ++m_count;
+        Touch();
+        return slot;
     }
 
     /// The top bits of the hash times 2^64 over the golden ratio. Keys of one hash share a chain whatever its length,
@@ -202,15 +221,36 @@ private:
         return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15) >> m_bucketShift);
     }
 
-    [[nodiscard]] bool Matches(const Entry<K, V>& entry, const K& key, int32_t hash) const {
-        return entry.hashCode == hash &&
-               (m_comparer ? m_comparer->Equals(entry.key, key) : DefaultEquals(entry.key, key));
+    template <class Keys>
+    [[nodiscard]] static bool Matches(const Keys& keys, const Entry<K, V>& entry, const K& key, int32_t hash) {
+        return entry.hashCode == hash && keys.Equal(entry.key, key);
     }
 
-    [[nodiscard]] int32_t Search(const K& key, int32_t hash) const {
+    /// The key's slot, or `LastIndex`, and its hash.
+    struct Found {
+        int32_t slot;
+        int32_t hash;
+    };
+
+    template <class Keys>
+    [[nodiscard]] Found Search(const Keys& keys, const K& key) const {
+        const int32_t hash = HashOf(keys, key);
         int32_t slot = m_arrays.Head(Bucket(hash));
-        while (slot != LastIndex && !Matches(At(slot), key, hash)) slot = At(slot).next;
-        return slot;
+        while (slot != LastIndex && !Matches(keys, At(slot), key, hash)) slot = At(slot).next;
+        return {slot, hash};
+    }
+
+    // A comparer's look-ups are calls of their own, which leave the default ones small enough to be inlined.
+    [[gnu::noinline]] Found SearchByComparer(const K& key) const { return Search(ComparerKeys{*m_comparer}, key); }
+    [[gnu::noinline]] int32_t* LinkByComparer(const K& key) { return LinkTo(ComparerKeys{*m_comparer}, key); }
+
+    /// The link that holds the key's slot, or the end of its chain.
+    template <class Keys>
+    [[nodiscard]] int32_t* LinkTo(const Keys& keys, const K& key) {
+        const int32_t hash = HashOf(keys, key);
+        int32_t* link = &m_arrays.Head(Bucket(hash));
+        while (*link != LastIndex && !Matches(keys, At(*link), key, hash)) link = &At(*link).next;
+        return link;
     }
 
     /// The order is a ring through `LastIndex`: after it comes the first slot, and before it the last.
