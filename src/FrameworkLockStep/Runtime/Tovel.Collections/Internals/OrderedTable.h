@@ -126,9 +126,13 @@ protected:
         }
     }
 
+    /// A comparer's look-up returns on a path of its own, so that what the caller does with a default look-up's slot is
+    /// compiled for that path alone, clear of the call's effects.
     [[nodiscard]] int32_t FindEntry(const K& key) const {
         if (!m_arrays.HasBuckets()) return LastIndex;
-        return (m_comparer ? SearchByComparer(key) : Search(DefaultKeys{}, key)).slot;
+        if (m_comparer) [[unlikely]]
+            return SearchByComparer(key).slot;
+        return Search(DefaultKeys{}, key).slot;
     }
 
     /// Gives the key's slot and whether it is new. Only then are the key and the value moved from. Adding and removing
