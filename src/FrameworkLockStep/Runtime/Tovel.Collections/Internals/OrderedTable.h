@@ -126,35 +126,32 @@ protected:
         }
     }
 
+    /// A comparer's look-up returns on a path of its own, so that what the caller does with a default look-up's slot is
+    /// compiled for that path alone, clear of the call's effects.
     [[nodiscard]] int32_t FindEntry(const K& key) const {
         if (!m_arrays.HasBuckets()) return LastIndex;
-        return (m_comparer ? SearchByComparer(key) : Search(DefaultKeys{}, key)).slot;
+        if (m_comparer) [[unlikely]]
+            return SearchByComparer(key).slot;
+        return Search(DefaultKeys{}, key).slot;
     }
 
     /// Gives the key's slot and whether it is new. Only then are the key and the value moved from. Adding and removing
-    /// are inlined whole, which a compiler declines for their size, though each is a short path in its caller's loop.
+    /// are inlined whole, which a compiler declines for their size, though each is a short path in its caller's loop;
+    /// with a comparer, each is a call of its own, as a look-up is.
     [[gnu::always_inline]] std::pair<int32_t, bool> FindOrAppend(K& key, V& value,
                                                                  int32_t (*grownSize)(int32_t count)) {
         if (!m_arrays.HasBuckets()) Initialize(0);
-        const auto [found, hash] = m_comparer ? SearchByComparer(key) : Search(DefaultKeys{}, key);
-        if (found != LastIndex) return {found, false};
-        return {Append(key, value, hash, grownSize), true};
+        if (m_comparer) [[unlikely]]
+            return FindOrAppendByComparer(key, value, grownSize);
+        return FindOrAppend(DefaultKeys{}, key, value, grownSize);
     }
 
     /// Moves the key's entry into `removed`, so that what it held is destroyed only once the table is whole again.
     [[gnu::always_inline]] bool Extract(const K& key, Entry<K, V>& removed) {
         if (!m_arrays.HasBuckets()) return false;
-        int32_t* link = m_comparer ? LinkByComparer(key) : LinkTo(DefaultKeys{}, key);
-        if (*link == LastIndex) return false;
-
-        const int32_t slot = std::exchange(*link, At(*link).next);
-        Unlink(slot);
-        LinksOf(slot) = {};
-        removed = std::exchange(At(slot), {.next = m_freeList});
-        m_freeList = slot;
-        --m_count;
-        Touch();
-        return true;
+        if (m_comparer) [[unlikely]]
+            return ExtractByComparer(key, removed);
+        return Extract(DefaultKeys{}, key, removed);
     }
 
     /// Starts the slot numbers again at 0, keeping the memory.
@@ -242,7 +239,36 @@ private:
 
     // A comparer's look-ups are calls of their own, which leave the default ones small enough to be inlined.
     [[gnu::noinline]] Found SearchByComparer(const K& key) const { return Search(ComparerKeys{*m_comparer}, key); }
-    [[gnu::noinline]] int32_t* LinkByComparer(const K& key) { return LinkTo(ComparerKeys{*m_comparer}, key); }
+    [[gnu::noinline]] std::pair<int32_t, bool> FindOrAppendByComparer(K& key, V& value,
+                                                                      int32_t (*grownSize)(int32_t count)) {
+        return FindOrAppend(ComparerKeys{*m_comparer}, key, value, grownSize);
+    }
+    [[gnu::noinline]] bool ExtractByComparer(const K& key, Entry<K, V>& removed) {
+        return Extract(ComparerKeys{*m_comparer}, key, removed);
+    }
+
+    template <class Keys>
+    [[gnu::always_inline]] std::pair<int32_t, bool> FindOrAppend(const Keys& keys, K& key, V& value,
+                                                                 int32_t (*grownSize)(int32_t count)) {
+        const auto [found, hash] = Search(keys, key);
+        if (found != LastIndex) return {found, false};
+        return {Append(key, value, hash, grownSize), true};
+    }
+
+    template <class Keys>
+    [[gnu::always_inline]] bool Extract(const Keys& keys, const K& key, Entry<K, V>& removed) {
+        int32_t* link = LinkTo(keys, key);
+        if (*link == LastIndex) return false;
+
+        const int32_t slot = std::exchange(*link, At(*link).next);
+        Unlink(slot);
+        LinksOf(slot) = {};
+        removed = std::exchange(At(slot), {.next = m_freeList});
+        m_freeList = slot;
+        --m_count;
+        Touch();
+        return true;
+    }
 
     /// The link that holds the key's slot, or the end of its chain.
     template <class Keys>
