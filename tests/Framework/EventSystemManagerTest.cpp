@@ -136,5 +136,16 @@ TEST(EventPoolTest, APoolAskedForUnderAnotherClassIsRefusedForThatClass) {
     EXPECT_NE(pools.Get<ScoreArgs>(), nullptr);
 }
 
+TEST(EventPoolTest, ClearingThePoolsForgetsTheirIdleObjects) {
+    EventPoolHelper pools;
+    const auto idle = pools.Get<ScoreArgs>();
+    idle->Release();
+    pools.ClearAllPool();
+    const auto fresh = pools.Get<ScoreArgs>();
+    EXPECT_NE(fresh, idle);
+    fresh->Release();
+    EXPECT_EQ(pools.Get<ScoreArgs>(), fresh);
+}
+
 }  // namespace
 }  // namespace Framework

@@ -118,15 +118,28 @@ public:
     /// Null when the pool kept for `tType` holds another class than `T`.
     template <class T>
     [[nodiscard]] Pool<T>* GetPool(const Core::Type& tType = Core::TypeOf<T>()) {
-        const std::shared_ptr<EventPool>* held = _pools.Find(&tType);
-        EventPool* pool = held ? held->get() : AddPool<T>(tType);
+        EventPool* pool = &tType == m_lastType ? m_lastPool : FindPool<T>(tType);
         // `Pool<T>` is final, so comparing classes says what a cast would, without searching the hierarchy.
         return typeid(*pool) == typeid(Pool<T>) ? static_cast<Pool<T>*>(pool) : nullptr;
     }
 
-    void ClearAllPool() { _pools.Clear(); }
+    void ClearAllPool() {
+        _pools.Clear();
+        m_lastType = nullptr;
+        m_lastPool = nullptr;
+    }
 
 private:
+    /// Finds or makes the pool kept for `tType`, and remembers it: a sender mostly asks for one class again and again.
+    template <class T>
+    [[gnu::noinline]] EventPool* FindPool(const Core::Type& tType) {
+        const std::shared_ptr<EventPool>* held = _pools.Find(&tType);
+        EventPool* pool = held ? held->get() : AddPool<T>(tType);
+        m_lastType = &tType;
+        m_lastPool = pool;
+        return pool;
+    }
+
     template <class T>
     Pool<T>& PoolOf() {
         if (Pool<T>* pool = GetPool<T>()) return *pool;
@@ -143,6 +156,8 @@ private:
     }
 
     Core::OrderedMap<const Core::Type*, std::shared_ptr<EventPool>> _pools;
+    const Core::Type* m_lastType = nullptr;  ///< The class asked for last, whose pool is `m_lastPool`.
+    EventPool* m_lastPool = nullptr;
 };
 
 }  // namespace Framework

@@ -99,7 +99,7 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
     const std::span<const HandlerEvent*> snapshot(lent.handlers.data(), count);
     ++m_deliveries;
     const Core::ScopeExit ended([&] {
-        ReturnTmpHandles(lent, count);
+        ReturnTmpHandles(lent);
         if (--m_deliveries == 0 && !m_retired.empty()) FreeRetired(m_retired);
     });
     // In blocks: a loop of single copies reads the list's start again after each store, which could alias it.
@@ -150,8 +150,8 @@ EventSystemManager::TmpHandles EventSystemManager::MakeTmpHandles(size_t count, 
     return {made, nullptr};
 }
 
-void EventSystemManager::ReturnTmpHandles(const TmpHandles& lent, size_t used) {
-    if (lent.lender) lent.lender->Return(lent.handlers, used);
+void EventSystemManager::ReturnTmpHandles(const TmpHandles& lent) {
+    if (lent.lender) lent.lender->Return();
 }
 
 }  // namespace Framework

@@ -72,9 +72,10 @@ private:
     };
     using DispatchDataList = std::vector<DispatchData>;
 
-    /// Lends up to `BuffLen` arrays of one size, all of whose slots are empty. Each array stays in its slot, so that
-    /// lending moves nothing, and keeps its full length, so that a delivery fills it without resizing it. Deliveries
-    /// nest, so the arrays come back in the reverse order of their lending.
+    /// Lends up to `BuffLen` arrays of one size. Each array stays in its slot, so that lending moves nothing, and keeps
+    /// its full length, so that a delivery fills it without resizing it; what an earlier delivery left in it is never
+    /// read, since a delivery walks only the slots that it filled, so it comes back as it is. Deliveries nest, so the
+    /// arrays come back in the reverse order of their lending.
     class Bucket {
     public:
         static constexpr size_t BuffLen = 16;
@@ -89,15 +90,8 @@ private:
             return buffer;
         }
 
-        /// Takes back the array that it lent last, once the first `used` slots, which alone were filled, are empty.
-        void Return(Handlers& buffer, size_t used) {
-            // The smallest arrays, which most events take, are emptied whole, in stores of a known length.
-            constexpr size_t Smallest = 8;
-            if (used <= Smallest && buffer.size() == Smallest) {
-                std::fill_n(buffer.begin(), Smallest, nullptr);
-            } else {
-                std::fill_n(buffer.begin(), used, nullptr);
-            }
+        /// Takes back the array that it lent last.
+        void Return() {
             if (_index > 0) --_index;
         }
 
@@ -115,15 +109,15 @@ private:
         Bucket* lender;
     };
 
-    /// An array of at least `count` empty slots for a delivery's copy of its handlers: a bucket's, or else `made`,
+    /// An array of at least `count` slots for a delivery's copy of its handlers: a bucket's, or else `made`,
     /// which the caller owns.
     TmpHandles GetTmpHandleEvent(size_t count, Handlers& made);
 
     /// What `GetTmpHandleEvent` does when the two buckets that fit are both out.
     static TmpHandles MakeTmpHandles(size_t count, Handlers& made);
 
-    /// Gives back to its bucket what `GetTmpHandleEvent` lent, of which the first `used` slots were filled.
-    static void ReturnTmpHandles(const TmpHandles& lent, size_t used);
+    /// Gives back to its bucket what `GetTmpHandleEvent` lent.
+    static void ReturnTmpHandles(const TmpHandles& lent);
 
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
     void Retire(Registered handler);
