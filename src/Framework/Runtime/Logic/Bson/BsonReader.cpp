@@ -51,7 +51,8 @@ public:
     /// The same, where `expected` is `FixedTagOf` the target's type, worked out before.
     void DecodeInto(Slot target, ValueType expected) {
         const auto tag = m_input.Read<ValueType>();
-        tag == expected&& IsFixed(tag) ? ReadFixed(tag, target) : DecodeInto(tag, target);
+        if (tag != expected || tag == ValueType{}) return DecodeInto(tag, target);
+        IsFixed(tag) ? ReadFixed(tag, target) : ReadComposite(tag, target);
     }
 
     Core::Value Decode(const Type& expected) {
@@ -151,10 +152,12 @@ private:
         return m_input.ReadBytes(static_cast<size_t>(length));
     }
 
-    void ReadComposite(ValueType tag, Slot target) {
+    /// `list` is what is known of the target's type, when it is a list.
+    void ReadComposite(ValueType tag, Slot target, const ListKind* list = nullptr) {
         if (tag == ValueType::Enum) return target.type->Operations().setNumber(target.address, m_input.Read<int32_t>());
         if (m_depth >= Core::Mapper::MaxDepth) throw Core::SerializationError("The data is nested too deeply.");
         Core::BinaryReader block(ReadBlock());
+        if (Core::BinaryReader items = block; list && list->read(items, target.address)) return;
         Decoder content(block, m_depth + 1);
         if (tag == ValueType::Array) return content.ReadItems(target);
         target.type->Kind() == TypeKind::Map ? content.ReadEntries(target) : content.ReadMembers(target);
@@ -170,12 +173,7 @@ private:
 
     /// The bytes of each item of a list of numbers, vectors or shapes, tag included, and 0 for other lists. Reserving
     /// for a block's worth of them takes no more memory than the block's own bytes allow.
-    static size_t FixedItemSize(const Type& element) {
-        const ValueType tag = TagOf(element);
-        const bool isLaidOut =
-            FindFixedKind(tag) && tag != ValueType::Char && tag != ValueType::DateTime && tag != ValueType::String;
-        return isLaidOut ? 1 + element.Size() : 0;
-    }
+    static size_t FixedItemSize(const Type& element) { return IsLaidOut(TagOf(element)) ? 1 + element.Size() : 0; }
 
     void ReadEntries(Slot map) {
         map.Clear();
@@ -190,20 +188,62 @@ private:
         const ObjectMeta& meta = ObjectMetaOf(*object.type);
         auto expected = meta.Properties.begin();  // Members mostly come in the order in which they were written.
         while (!m_input.AtEnd()) {
+            if (expected != meta.Properties.end() && TakeHead(expected->second.head)) {
+                ReadPayload(expected->second, expected->second.In(object));
+                ++expected;
+                continue;
+            }
             const std::string_view name = ReadText();
             const bool isExpected = expected != meta.Properties.end() && expected->first == name;
             const Property* found = isExpected ? &(expected++)->second : meta.Properties.Find(name);
             if (!found) {
                 VLog::LogError(Core::Format("The type {0} doesn't have the property '{1}'", object.type, name));
                 Skip();
-            } else if (const Core::Member& member = *found->member; member.IsField()) {
+            } else if (found->isField) {
                 DecodeInto(found->In(object), found->tag);
             } else {
+                const Core::Member& member = *found->member;
                 const Core::Boxed value = member.GetType().Create();
                 DecodeInto(value.Get());
                 if (member.CanWrite()) member.Set(object, Core::Value::CopyOf(value.Get()));
             }
         }
+    }
+
+    /// Reads past the name and tag of the member expected next, when they come next.
+    bool TakeHead(const Core::Bytes& head) {
+        Core::BinaryReader ahead = m_input;
+        if (head.empty() || ahead.Remaining() < head.size() || !IsEqual(ahead.ReadBytes(head.size()), head))
+            return false;
+        m_input = ahead;
+        return true;
+    }
+
+    /// A name is a few bytes, which a call to `memcmp` would take longer to set out on than to compare.
+    static bool IsEqual(Core::ByteView read, const Core::Bytes& expected) {
+        const uint8_t* left = read.data();
+        const uint8_t* right = expected.data();
+        size_t count = expected.size();
+        for (; count >= sizeof(uint64_t);
+             count -= sizeof(uint64_t), left += sizeof(uint64_t), right += sizeof(uint64_t)) {
+            if (Load<uint64_t>(left) != Load<uint64_t>(right)) return false;
+        }
+        for (; count > 0; --count) {
+            if (*left++ != *right++) return false;
+        }
+        return true;
+    }
+
+    template <class T>
+    static T Load(const uint8_t* address) {
+        T value;
+        std::memcpy(&value, address, sizeof(T));
+        return value;
+    }
+
+    /// What follows a field's own tag.
+    void ReadPayload(const Property& field, Slot target) {
+        IsFixed(field.tag) ? ReadFixed(field.tag, target) : ReadComposite(field.tag, target, field.list);
     }
 
     void Skip() {
