@@ -135,6 +135,20 @@ Core::Bytes HeadOf(std::string_view name, ValueType tag) {
     return head.Take();
 }
 
+Route RouteOf(ValueType tag, const Core::Type& type, const ListKind* list) {
+    if (list) return Route::List;
+    if (tag == ValueType::Bool) return Route::Bool;
+    if (tag == ValueType::String) return Route::Text;
+    if (!IsLaidOut(tag)) return Route::Tag;
+    switch (type.Size()) {
+        case 1: return Route::Bytes1;
+        case 2: return Route::Bytes2;
+        case 4: return Route::Bytes4;
+        case 8: return Route::Bytes8;
+        default: return Route::Tag;
+    }
+}
+
 /// A description for each type that was asked for, kept for the process as the type's record is, so that it can be lent
 /// by reference: a record never changes once made, and so neither does what is worked out from it.
 struct Cache {
@@ -152,15 +166,18 @@ ObjectMeta Describe(const Core::Type& type) {
     for (const bool fields : {false, true}) {
         for (const Core::Member& member : type.Members()) {
             if (member.IsField() != fields || member.IsTransient()) continue;
-            const ValueType tag = FixedTagOf(member.GetType());
+            const Core::Type& memberType = member.GetType();
+            const ValueType tag = FixedTagOf(memberType);
             const bool hasHead = fields && tag != ValueType{};
+            const ListKind* list = hasHead ? FindListKind(memberType) : nullptr;
             meta.Properties.Set(member.Name(), {.member = &member,
-                                                .type = &member.GetType(),
+                                                .type = &memberType,
                                                 .offset = fields ? member.Offset() : 0,
                                                 .tag = tag,
                                                 .isField = fields,
                                                 .isOwnField = fields && &member.DeclaringType() == &type,
-                                                .list = fields ? FindListKind(member.GetType()) : nullptr,
+                                                .route = hasHead ? RouteOf(tag, memberType, list) : Route::Tag,
+                                                .list = list,
                                                 .head = hasHead ? HeadOf(member.Name(), tag) : Core::Bytes()});
         }
     }

@@ -52,6 +52,18 @@ struct ListKind {
 /// Null for a type that is no such list.
 [[nodiscard]] const ListKind* FindListKind(const Core::Type& type);
 
+/// How the coders walk the payload of a field whose tag is its type's own, worked out once from the type.
+enum class Route : uint8_t {
+    Tag,  ///< By the tag, as any value of the type is walked.
+    Bool,
+    Bytes1,  ///< A number of that width, as it lies in memory.
+    Bytes2,
+    Bytes4,
+    Bytes8,
+    Text,
+    List,  ///< By `Property::list`.
+};
+
 /// A member as the coders meet it, with what they ask of it worked out once, so that a field is walked without asking
 /// its member or its type again.
 struct Property {
@@ -65,7 +77,8 @@ struct Property {
     std::ptrdiff_t offset = 0;         ///< The field's, from the start of the declaring type.
     ValueType tag{};                   ///< `FixedTagOf` the member's type.
     bool isField = false;
-    bool isOwnField = false;         ///< A field that the type declares itself, which lies at its offset.
+    bool isOwnField = false;  ///< A field that the type declares itself, which lies at its offset.
+    Route route = Route::Tag;
     const ListKind* list = nullptr;  ///< For a field that is such a list.
     Core::Bytes head;  ///< For a field with a tag: its name as written and the tag, all that comes before the payload.
 };

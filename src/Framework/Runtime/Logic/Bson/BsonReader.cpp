@@ -219,19 +219,24 @@ private:
         return true;
     }
 
-    /// A name is a few bytes, which a call to `memcmp` would take longer to set out on than to compare.
+    /// A name is a few bytes, which a call to `memcmp` would take longer to set out on than to compare: two loads that
+    /// may overlap cover them.
     static bool IsEqual(Core::ByteView read, const Core::Bytes& expected) {
         const uint8_t* left = read.data();
         const uint8_t* right = expected.data();
-        size_t count = expected.size();
-        for (; count >= sizeof(uint64_t);
-             count -= sizeof(uint64_t), left += sizeof(uint64_t), right += sizeof(uint64_t)) {
-            if (Load<uint64_t>(left) != Load<uint64_t>(right)) return false;
-        }
-        for (; count > 0; --count) {
-            if (*left++ != *right++) return false;
-        }
-        return true;
+        const size_t count = expected.size();
+        if (count > 2 * sizeof(uint64_t)) return std::memcmp(left, right, count) == 0;
+        if (count >= sizeof(uint64_t)) return IsEqualAtEnds<uint64_t>(left, right, count);
+        if (count >= sizeof(uint32_t)) return IsEqualAtEnds<uint32_t>(left, right, count);
+        return count == 0 ||
+               (left[0] == right[0] && left[count / 2] == right[count / 2] && left[count - 1] == right[count - 1]);
+    }
+
+    /// For `sizeof(T)` to twice as many bytes.
+    template <class T>
+    static bool IsEqualAtEnds(const uint8_t* left, const uint8_t* right, size_t count) {
+        const size_t last = count - sizeof(T);
+        return Load<T>(left) == Load<T>(right) && Load<T>(left + last) == Load<T>(right + last);
     }
 
     template <class T>
@@ -243,7 +248,17 @@ private:
 
     /// What follows a field's own tag.
     void ReadPayload(const Property& field, Slot target) {
-        IsFixed(field.tag) ? ReadFixed(field.tag, target) : ReadComposite(field.tag, target, field.list);
+        switch (field.route) {
+            case Route::Bool: *static_cast<bool*>(target.address) = m_input.Read<bool>(); return;
+            case Route::Bytes1: return Store(target.address, m_input.Read<uint8_t>());
+            case Route::Bytes2: return Store(target.address, m_input.Read<uint16_t>());
+            case Route::Bytes4: return Store(target.address, m_input.Read<uint32_t>());
+            case Route::Bytes8: return Store(target.address, m_input.Read<uint64_t>());
+            case Route::Text: *static_cast<std::string*>(target.address) = ReadText(); return;
+            case Route::List: return ReadComposite(field.tag, target, field.list);
+            case Route::Tag:
+                return IsFixed(field.tag) ? ReadFixed(field.tag, target) : ReadComposite(field.tag, target);
+        }
     }
 
     void Skip() {

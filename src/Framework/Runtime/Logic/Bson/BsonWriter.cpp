@@ -112,14 +112,26 @@ private:
         for (const auto& [name, property] : meta.Properties) {
             if (property.isField && property.tag != ValueType{}) {
                 m_output.WriteBytes(property.head);
-                const Slot field = property.In(object);
-                property.list ? WriteBlock([&] { property.list->write(m_output, field.address); })
-                              : WritePayload(field, property.tag);
+                WriteField(property, property.In(object));
             } else if (property.isField) {
                 WriteNamed(name, property.In(object));
             } else if (const Core::Member& member = *property.member; member.CanRead() && member.CanWrite()) {
                 WriteNamed(name, member.Get(object).Content());
             }
+        }
+    }
+
+    /// What follows the field's name and tag.
+    void WriteField(const Property& field, Slot value) {
+        switch (field.route) {
+            case Route::Bool:
+            case Route::Bytes1: return m_output.Write<uint8_t>(*static_cast<const uint8_t*>(value.address));
+            case Route::Bytes2: return m_output.Write<uint16_t>(Load<uint16_t>(value.address));
+            case Route::Bytes4: return m_output.Write<uint32_t>(Load<uint32_t>(value.address));
+            case Route::Bytes8: return m_output.Write<uint64_t>(Load<uint64_t>(value.address));
+            case Route::Text: return m_output.WriteString(*static_cast<const std::string*>(value.address));
+            case Route::List: return WriteBlock([&] { field.list->write(m_output, value.address); });
+            case Route::Tag: return WritePayload(value, field.tag);
         }
     }
 
