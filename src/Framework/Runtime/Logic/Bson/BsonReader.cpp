@@ -200,7 +200,7 @@ private:
                 VLog::LogError(Core::Format("The type {0} doesn't have the property '{1}'", object.type, name));
                 Skip();
             } else if (found->isField) {
-                DecodeInto(found->In(object), found->tag);
+                ReadField(*found, found->In(object));
             } else {
                 const Core::Member& member = *found->member;
                 const Core::Boxed value = member.GetType().Create();
@@ -244,6 +244,11 @@ private:
         T value;
         std::memcpy(&value, address, sizeof(T));
         return value;
+    }
+
+    void ReadField(const Property& field, Slot target) {
+        const auto tag = m_input.Read<ValueType>();
+        tag == field.tag&& tag != ValueType{} ? ReadPayload(field, target) : DecodeInto(tag, target);
     }
 
     /// What follows a field's own tag.
