@@ -51,8 +51,7 @@ public:
     /// The same, where `expected` is `FixedTagOf` the target's type, worked out before.
     void DecodeInto(Slot target, ValueType expected) {
         const auto tag = m_input.Read<ValueType>();
-        if (tag != expected || tag == ValueType{}) return DecodeInto(tag, target);
-        IsFixed(tag) ? ReadFixed(tag, target) : ReadComposite(tag, target);
+        tag != expected || tag == ValueType{} ? DecodeInto(tag, target) : ReadOwnKind(tag, target);
     }
 
     Core::Value Decode(const Type& expected) {
@@ -248,7 +247,7 @@ private:
 
     void ReadField(const Property& field, Slot target) {
         const auto tag = m_input.Read<ValueType>();
-        tag == field.tag&& tag != ValueType{} ? ReadPayload(field, target) : DecodeInto(tag, target);
+        tag != field.tag || tag == ValueType{} ? DecodeInto(tag, target) : ReadPayload(field, target);
     }
 
     /// What follows a field's own tag.
@@ -261,10 +260,12 @@ private:
             case Route::Bytes8: return Store(target.address, m_input.Read<uint64_t>());
             case Route::Text: *static_cast<std::string*>(target.address) = ReadText(); return;
             case Route::List: return ReadComposite(field.tag, target, field.list);
-            case Route::Tag:
-                return IsFixed(field.tag) ? ReadFixed(field.tag, target) : ReadComposite(field.tag, target);
+            case Route::Tag: return ReadOwnKind(field.tag, target);
         }
     }
+
+    /// A value whose tag is its type's own.
+    void ReadOwnKind(ValueType tag, Slot target) { IsFixed(tag) ? ReadFixed(tag, target) : ReadComposite(tag, target); }
 
     void Skip() {
         const auto tag = m_input.Read<ValueType>();
