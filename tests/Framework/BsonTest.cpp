@@ -49,6 +49,24 @@ struct Archer : Unit {
 };
 VELKO_DESCRIBE(Archer, Unit) { VELKO_FIELDS(arrows, quivers); }
 
+/// A field of each way that a described type's fields are walked.
+struct Bag {
+    bool operator==(const Bag&) const = default;
+
+    bool flag = false;
+    int8_t small = 0;
+    uint16_t medium = 0;
+    float real = 0;
+    double wide = 0;
+    std::string text;
+    Suit suit = Suit::Clubs;
+    Host::Vector3 point;
+    std::vector<Host::Vector3> points;
+    std::vector<std::string> names;
+    std::vector<int64_t> countOfArrowsInEachQuiver;
+};
+VELKO_RECORD(Bag, flag, small, medium, real, wide, text, suit, point, points, names, countOfArrowsInEachQuiver)
+
 Core::Bytes Hex(std::string_view text) { return Core::FromHex(Core::Replace(text, " ", "")); }
 
 template <class T>
@@ -89,6 +107,43 @@ TEST_F(BsonTest, EveryKindHasItsBytes) {
     ExpectForm(Host::Matrix({1, 2, 3, 4}, {}, {}, {}), "1a" + floats + std::string(96, '0'));
     ExpectForm(Hero{.gold = 5, .level = 2}, "1b 13000000 014c 050200 04676f6c64 090500000000000000");
     ExpectForm(std::map<std::string, bool>{{"Count", true}}, "1b 08000000 05436f756e74 0101");
+}
+
+TEST_F(BsonTest, AFieldIsWrittenAsItsValueAloneIsAfterItsName) {
+    const Bag bag{true,           -3, 258, 1.5F, -2.25, "abc", Suit::Hearts, {1, 2, 3}, {{4, 5, 6}, {}}, {"", "de"},
+                  {1LL << 40, -1}};
+    Core::BinaryWriter fields;
+    const auto add = [&](std::string_view name, const auto& value) {
+        fields.WriteString(name);
+        fields.WriteBytes(ToBson(value).value());
+    };
+    add("flag", bag.flag), add("small", bag.small), add("medium", bag.medium), add("real", bag.real);
+    add("wide", bag.wide), add("text", bag.text), add("suit", bag.suit), add("point", bag.point);
+    add("points", bag.points), add("names", bag.names), add("countOfArrowsInEachQuiver", bag.countOfArrowsInEachQuiver);
+    Core::BinaryWriter expected;
+    expected.Write<ValueType>(ValueType::Object);
+    expected.Write<int32_t>(static_cast<int32_t>(fields.Size()));
+    expected.WriteBytes(fields.Data());
+
+    EXPECT_EQ(Core::ToHex(ToBson(bag).value()), Core::ToHex(expected.Data()));
+    EXPECT_EQ(ToObject<Bag>(expected.Data()), bag);
+    EXPECT_EQ(ToObject<std::vector<Bag>>(ToBson(std::vector<Bag>(3, bag)).value()), std::vector<Bag>(3, bag));
+}
+
+TEST_F(BsonTest, AnyByteButZeroIsTrueAndAListWithAnItemOfAnotherKindIsReadItemByItem) {
+    EXPECT_EQ(ToObject<Bag>(Hex("1b 07000000 04 666c6167 01 02")), Bag{.flag = true});
+
+    AllowError("Bson type is byte, but expect uint16");
+    Archer archer;
+    archer.quivers = {5};
+    // Four items in nine bytes, which three bytes to an item would make three.
+    const auto read = ToObject<Archer>(Hex("1b 16000000 07 71756976657273 11 09000000 06 0100 03 09 03 08 03 07"));
+    EXPECT_EQ(read.quivers, (std::vector<uint16_t>{1, 9, 8, 7}));
+
+    AllowError("Bson type is int, but expect string");
+    EXPECT_THROW(
+        static_cast<void>(ToObject<Bag>(Hex("1b 15000000 05 6e616d6573 11 0a000000 10 00 07 05000000 10 01 61"))),
+        Core::InvalidCastError);
 }
 
 TEST_F(BsonTest, NoneIsLeftOutAndDatesAreCutToSeconds) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Framework/Runtime/Logic/Bson/BsonMeta.h"
 #include "core/DateTime.h"
@@ -48,6 +51,104 @@ const auto& FixedKinds() {
     return kinds;
 }
 
+template <class T, ValueType Tag>
+void WriteLaidOutItems(Core::BinaryWriter& output, const void* list) {
+    for (const T& item : *static_cast<const std::vector<T>*>(list)) {
+        output.Write<ValueType>(Tag);
+        if constexpr (Core::BinaryNumber<T>) {
+            output.Write<T>(item);
+        } else {
+            output.WriteBytes({reinterpret_cast<const uint8_t*>(&item), sizeof(T)});
+        }
+    }
+}
+
+/// A block of such items has a length that they divide, and so the list takes its size at once.
+template <class T, ValueType Tag>
+bool ReadLaidOutItems(Core::BinaryReader& block, void* list) {
+    constexpr size_t itemSize = 1 + sizeof(T);
+    if (block.Remaining() % itemSize != 0) return false;
+    auto& items = *static_cast<std::vector<T>*>(list);
+    items.resize(block.Remaining() / itemSize);
+    for (T& item : items) {
+        if (block.Read<ValueType>() != Tag) return false;
+        std::memcpy(&item, block.ReadBytes(sizeof(T)).data(), sizeof(T));
+    }
+    return true;
+}
+
+void WriteTexts(Core::BinaryWriter& output, const void* list) {
+    for (const std::string& item : *static_cast<const std::vector<std::string>*>(list)) {
+        output.Write<ValueType>(ValueType::String);
+        output.WriteString(item);
+    }
+}
+
+bool ReadTexts(Core::BinaryReader& block, void* list) {
+    auto& items = *static_cast<std::vector<std::string>*>(list);
+    items.clear();
+    while (!block.AtEnd()) {
+        if (block.Read<ValueType>() != ValueType::String) return false;
+        items.emplace_back(Core::AsText(block.ReadBytes(block.Read7BitLength())));
+    }
+    return true;
+}
+
+template <ValueType Tag, class T>
+ListKind LaidOutList() {
+    return {&TypeOf<std::vector<T>>(), Tag, &WriteLaidOutItems<T, Tag>, &ReadLaidOutItems<T, Tag>};
+}
+
+/// Those of every kind that is laid out, but `Bool`, whose lists are no lists, and of text.
+const auto& ListKinds() {
+    static const std::array<ListKind, 21> kinds{{
+        LaidOutList<ValueType::SByte, int8_t>(),
+        LaidOutList<ValueType::Byte, uint8_t>(),
+        LaidOutList<ValueType::Short, int16_t>(),
+        LaidOutList<ValueType::UShort, uint16_t>(),
+        LaidOutList<ValueType::Int, int32_t>(),
+        LaidOutList<ValueType::UInt, uint32_t>(),
+        LaidOutList<ValueType::Int64, int64_t>(),
+        LaidOutList<ValueType::UInt64, uint64_t>(),
+        LaidOutList<ValueType::Decimal, Decimal>(),
+        LaidOutList<ValueType::Float, float>(),
+        LaidOutList<ValueType::Double, double>(),
+        LaidOutList<ValueType::Vector2, Host::Vector2>(),
+        LaidOutList<ValueType::Vector3, Host::Vector3>(),
+        LaidOutList<ValueType::Vector4, Host::Vector4>(),
+        LaidOutList<ValueType::Color, Host::Color>(),
+        LaidOutList<ValueType::Color32, Host::Color32>(),
+        LaidOutList<ValueType::Quaternion, Host::Quaternion>(),
+        LaidOutList<ValueType::Bounds, Host::Bounds>(),
+        LaidOutList<ValueType::Rect, Host::Rect>(),
+        LaidOutList<ValueType::Matrix, Host::Matrix>(),
+        {&TypeOf<std::vector<std::string>>(), ValueType::String, &WriteTexts, &ReadTexts},
+    }};
+    return kinds;
+}
+
+/// The name as written, and the tag.
+Core::Bytes HeadOf(std::string_view name, ValueType tag) {
+    Core::BinaryWriter head;
+    head.WriteString(name);
+    head.Write<ValueType>(tag);
+    return head.Take();
+}
+
+Route RouteOf(ValueType tag, const Core::Type& type, const ListKind* list) {
+    if (list) return Route::List;
+    if (tag == ValueType::Bool) return Route::Bool;
+    if (tag == ValueType::String) return Route::Text;
+    if (!IsLaidOut(tag)) return Route::Tag;
+    switch (type.Size()) {
+        case 1: return Route::Bytes1;
+        case 2: return Route::Bytes2;
+        case 4: return Route::Bytes4;
+        case 8: return Route::Bytes8;
+        default: return Route::Tag;
+    }
+}
+
 /// A description for each type that was asked for, kept for the process as the type's record is, so that it can be lent
 /// by reference: a record never changes once made, and so neither does what is worked out from it.
 struct Cache {
@@ -65,10 +166,19 @@ ObjectMeta Describe(const Core::Type& type) {
     for (const bool fields : {false, true}) {
         for (const Core::Member& member : type.Members()) {
             if (member.IsField() != fields || member.IsTransient()) continue;
+            const Core::Type& memberType = member.GetType();
+            const ValueType tag = FixedTagOf(memberType);
+            const bool hasHead = fields && tag != ValueType{};
+            const ListKind* list = hasHead ? FindListKind(memberType) : nullptr;
             meta.Properties.Set(member.Name(), {.member = &member,
-                                                .type = &member.GetType(),
-                                                .tag = FixedTagOf(member.GetType()),
-                                                .isOwnField = fields && &member.DeclaringType() == &type});
+                                                .type = &memberType,
+                                                .offset = fields ? member.Offset() : 0,
+                                                .tag = tag,
+                                                .isField = fields,
+                                                .isOwnField = fields && &member.DeclaringType() == &type,
+                                                .route = hasHead ? RouteOf(tag, memberType, list) : Route::Tag,
+                                                .list = list,
+                                                .head = hasHead ? HeadOf(member.Name(), tag) : Core::Bytes()});
         }
     }
     return meta;
@@ -80,6 +190,13 @@ const FixedKind* FindFixedKind(ValueType tag) {
     const auto& kinds = FixedKinds();
     const auto index = static_cast<size_t>(tag);
     return index < kinds.size() && kinds[index].type ? &kinds[index] : nullptr;
+}
+
+const ListKind* FindListKind(const Core::Type& type) {
+    if (type.Kind() != Core::TypeKind::List) return nullptr;
+    const auto& kinds = ListKinds();
+    const auto found = std::ranges::find(kinds, &type, &ListKind::list);
+    return found == kinds.end() ? nullptr : &*found;
 }
 
 ValueType TagOf(const Core::Type& type) {

@@ -51,7 +51,7 @@ public:
     /// The same, where `expected` is `FixedTagOf` the target's type, worked out before.
     void DecodeInto(Slot target, ValueType expected) {
         const auto tag = m_input.Read<ValueType>();
-        tag == expected&& IsFixed(tag) ? ReadFixed(tag, target) : DecodeInto(tag, target);
+        tag != expected || tag == ValueType{} ? DecodeInto(tag, target) : ReadOwnKind(tag, target);
     }
 
     Core::Value Decode(const Type& expected) {
@@ -151,10 +151,12 @@ private:
         return m_input.ReadBytes(static_cast<size_t>(length));
     }
 
-    void ReadComposite(ValueType tag, Slot target) {
+    /// `list` is what is known of the target's type, when it is a list.
+    void ReadComposite(ValueType tag, Slot target, const ListKind* list = nullptr) {
         if (tag == ValueType::Enum) return target.type->Operations().setNumber(target.address, m_input.Read<int32_t>());
         if (m_depth >= Core::Mapper::MaxDepth) throw Core::SerializationError("The data is nested too deeply.");
         Core::BinaryReader block(ReadBlock());
+        if (Core::BinaryReader items = block; list && list->read(items, target.address)) return;
         Decoder content(block, m_depth + 1);
         if (tag == ValueType::Array) return content.ReadItems(target);
         target.type->Kind() == TypeKind::Map ? content.ReadEntries(target) : content.ReadMembers(target);
@@ -170,12 +172,7 @@ private:
 
     /// The bytes of each item of a list of numbers, vectors or shapes, tag included, and 0 for other lists. Reserving
     /// for a block's worth of them takes no more memory than the block's own bytes allow.
-    static size_t FixedItemSize(const Type& element) {
-        const ValueType tag = TagOf(element);
-        const bool isLaidOut =
-            FindFixedKind(tag) && tag != ValueType::Char && tag != ValueType::DateTime && tag != ValueType::String;
-        return isLaidOut ? 1 + element.Size() : 0;
-    }
+    static size_t FixedItemSize(const Type& element) { return IsLaidOut(TagOf(element)) ? 1 + element.Size() : 0; }
 
     void ReadEntries(Slot map) {
         map.Clear();
@@ -190,21 +187,85 @@ private:
         const ObjectMeta& meta = ObjectMetaOf(*object.type);
         auto expected = meta.Properties.begin();  // Members mostly come in the order in which they were written.
         while (!m_input.AtEnd()) {
+            if (expected != meta.Properties.end() && TakeHead(expected->second.head)) {
+                ReadPayload(expected->second, expected->second.In(object));
+                ++expected;
+                continue;
+            }
             const std::string_view name = ReadText();
             const bool isExpected = expected != meta.Properties.end() && expected->first == name;
             const Property* found = isExpected ? &(expected++)->second : meta.Properties.Find(name);
             if (!found) {
                 VLog::LogError(Core::Format("The type {0} doesn't have the property '{1}'", object.type, name));
                 Skip();
-            } else if (const Core::Member& member = *found->member; member.IsField()) {
-                DecodeInto(found->In(object), found->tag);
+            } else if (found->isField) {
+                ReadField(*found, found->In(object));
             } else {
+                const Core::Member& member = *found->member;
                 const Core::Boxed value = member.GetType().Create();
                 DecodeInto(value.Get());
                 if (member.CanWrite()) member.Set(object, Core::Value::CopyOf(value.Get()));
             }
         }
     }
+
+    /// Reads past the name and tag of the member expected next, when they come next.
+    bool TakeHead(const Core::Bytes& head) {
+        Core::BinaryReader ahead = m_input;
+        if (head.empty() || ahead.Remaining() < head.size() || !IsEqual(ahead.ReadBytes(head.size()), head))
+            return false;
+        m_input = ahead;
+        return true;
+    }
+
+    /// A name is a few bytes, which a call to `memcmp` would take longer to set out on than to compare: two loads that
+    /// may overlap cover them.
+    static bool IsEqual(Core::ByteView read, const Core::Bytes& expected) {
+        const uint8_t* left = read.data();
+        const uint8_t* right = expected.data();
+        const size_t count = expected.size();
+        if (count > 2 * sizeof(uint64_t)) return std::memcmp(left, right, count) == 0;
+        if (count >= sizeof(uint64_t)) return IsEqualAtEnds<uint64_t>(left, right, count);
+        if (count >= sizeof(uint32_t)) return IsEqualAtEnds<uint32_t>(left, right, count);
+        return count == 0 ||
+               (left[0] == right[0] && left[count / 2] == right[count / 2] && left[count - 1] == right[count - 1]);
+    }
+
+    /// For `sizeof(T)` to twice as many bytes.
+    template <class T>
+    static bool IsEqualAtEnds(const uint8_t* left, const uint8_t* right, size_t count) {
+        const size_t last = count - sizeof(T);
+        return Load<T>(left) == Load<T>(right) && Load<T>(left + last) == Load<T>(right + last);
+    }
+
+    template <class T>
+    static T Load(const uint8_t* address) {
+        T value;
+        std::memcpy(&value, address, sizeof(T));
+        return value;
+    }
+
+    void ReadField(const Property& field, Slot target) {
+        const auto tag = m_input.Read<ValueType>();
+        tag != field.tag || tag == ValueType{} ? DecodeInto(tag, target) : ReadPayload(field, target);
+    }
+
+    /// What follows a field's own tag.
+    void ReadPayload(const Property& field, Slot target) {
+        switch (field.route) {
+            case Route::Bool: *static_cast<bool*>(target.address) = m_input.Read<bool>(); return;
+            case Route::Bytes1: return Store(target.address, m_input.Read<uint8_t>());
+            case Route::Bytes2: return Store(target.address, m_input.Read<uint16_t>());
+            case Route::Bytes4: return Store(target.address, m_input.Read<uint32_t>());
+            case Route::Bytes8: return Store(target.address, m_input.Read<uint64_t>());
+            case Route::Text: *static_cast<std::string*>(target.address) = ReadText(); return;
+            case Route::List: return ReadComposite(field.tag, target, field.list);
+            case Route::Tag: return ReadOwnKind(field.tag, target);
+        }
+    }
+
+    /// A value whose tag is its type's own.
+    void ReadOwnKind(ValueType tag, Slot target) { IsFixed(tag) ? ReadFixed(tag, target) : ReadComposite(tag, target); }
 
     void Skip() {
         const auto tag = m_input.Read<ValueType>();

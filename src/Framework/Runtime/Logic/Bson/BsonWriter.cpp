@@ -27,15 +27,20 @@ private:
     /// The tag must be the type's own.
     void Encode(Slot value, ValueType tag) {
         m_output.Write<ValueType>(tag);
+        WritePayload(value, tag);
+    }
+
+    /// What follows the tag.
+    void WritePayload(Slot value, ValueType tag) {
         switch (tag) {
             case ValueType::Char: return WriteChar(*value.As<char16_t>());
             case ValueType::DateTime: return WriteDate(*value.As<Core::DateTime>());
             case ValueType::Enum: return WriteEnum(value);
             case ValueType::String: return m_output.WriteString(*static_cast<const std::string*>(value.address));
-            case ValueType::Array: return WriteBlock(value, &Encoder::WriteItems);
+            case ValueType::Array: return WriteBlock([&] { WriteItems(value); });
             case ValueType::Object:
                 return WriteBlock(
-                    value, value.type->Kind() == Core::TypeKind::Map ? &Encoder::WriteEntries : &Encoder::WriteMembers);
+                    [&] { value.type->Kind() == Core::TypeKind::Map ? WriteEntries(value) : WriteMembers(value); });
             default: return WriteLaidOut(value.address, value.type->Size());
         }
     }
@@ -74,12 +79,12 @@ private:
     }
 
     /// The content goes straight into the stream, and its length into the gap left in front of it.
-    void WriteBlock(Slot value, void (Encoder::*writeContent)(Slot)) {
+    void WriteBlock(const auto& writeContent) {
         if (++m_depth > Core::Mapper::MaxDepth)
             throw Core::SerializationError("The object is nested too deeply, or holds itself.");
         const size_t gap = m_output.Size();
         m_output.Write<int32_t>(0);
-        (this->*writeContent)(value);
+        writeContent();
         const size_t length = m_output.Size() - gap - sizeof(int32_t);
         if (!std::in_range<int32_t>(length)) throw Core::SerializationError("The object is too large.");
         m_output.Overwrite<int32_t>(gap, static_cast<int32_t>(length));
@@ -105,15 +110,28 @@ private:
     void WriteMembers(Slot object) {
         const ObjectMeta& meta = ObjectMetaOf(*object.type);
         for (const auto& [name, property] : meta.Properties) {
-            const Core::Member& member = *property.member;
-            if (member.IsField() && property.tag != ValueType{}) {
-                m_output.WriteString(name);
-                Encode(property.In(object), property.tag);
-            } else if (member.IsField()) {
+            if (property.isField && property.tag != ValueType{}) {
+                m_output.WriteBytes(property.head);
+                WriteField(property, property.In(object));
+            } else if (property.isField) {
                 WriteNamed(name, property.In(object));
-            } else if (member.CanRead() && member.CanWrite()) {
+            } else if (const Core::Member& member = *property.member; member.CanRead() && member.CanWrite()) {
                 WriteNamed(name, member.Get(object).Content());
             }
+        }
+    }
+
+    /// What follows the field's name and tag.
+    void WriteField(const Property& field, Slot value) {
+        switch (field.route) {
+            case Route::Bool:
+            case Route::Bytes1: return m_output.Write<uint8_t>(*static_cast<const uint8_t*>(value.address));
+            case Route::Bytes2: return m_output.Write<uint16_t>(Load<uint16_t>(value.address));
+            case Route::Bytes4: return m_output.Write<uint32_t>(Load<uint32_t>(value.address));
+            case Route::Bytes8: return m_output.Write<uint64_t>(Load<uint64_t>(value.address));
+            case Route::Text: return m_output.WriteString(*static_cast<const std::string*>(value.address));
+            case Route::List: return WriteBlock([&] { field.list->write(m_output, value.address); });
+            case Route::Tag: return WritePayload(value, field.tag);
         }
     }
 
