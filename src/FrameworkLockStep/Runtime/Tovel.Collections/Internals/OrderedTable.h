@@ -242,13 +242,20 @@ private:
         return {slot, hash};
     }
 
+    /// How a comparer's call takes a key or a value: a small one that copies as bytes by value, so that the default
+    /// path keeps it in a register rather than storing it in memory for a call that it does not make.
+    template <class T>
+    using Taken = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, T&>;
+    template <class T>
+    using Read = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, const T&>;
+
     // A comparer's look-ups are calls of their own, which leave the default ones small enough to be inlined.
-    [[gnu::noinline]] Found SearchByComparer(const K& key) const { return Search(ComparerKeys{*m_comparer}, key); }
-    [[gnu::noinline]] std::pair<int32_t, bool> FindOrAppendByComparer(K& key, V& value,
+    [[gnu::noinline]] Found SearchByComparer(Read<K> key) const { return Search(ComparerKeys{*m_comparer}, key); }
+    [[gnu::noinline]] std::pair<int32_t, bool> FindOrAppendByComparer(Taken<K> key, Taken<V> value,
                                                                       int32_t (*grownSize)(int32_t count)) {
         return FindOrAppend(ComparerKeys{*m_comparer}, key, value, grownSize);
     }
-    [[gnu::noinline]] bool ExtractByComparer(const K& key, Entry<K, V>& removed) {
+    [[gnu::noinline]] bool ExtractByComparer(Read<K> key, Entry<K, V>& removed) {
         return Extract(ComparerKeys{*m_comparer}, key, removed);
     }
 
