@@ -200,6 +200,44 @@ TEST(OrderedDictionaryTest, TakesMoveOnlyValuesAndItsOwnElements) {
     EXPECT_EQ(texts[19], std::string(100, 'x'));
 }
 
+/// A value whose moves fail while `failing` is set.
+struct Fragile {
+    static inline bool failing = false;
+    int number = 0;
+
+    Fragile() = default;
+    explicit Fragile(int n) : number(n) {}
+    Fragile(Fragile&& other) : number(other.number) { Check(); }
+    Fragile& operator=(Fragile&& other) {
+        Check();
+        number = other.number;
+        return *this;
+    }
+
+    static void Check() {
+        if (failing) throw Error("move");
+    }
+};
+
+TEST(OrderedDictionaryTest, AValueThatFailsToMoveInLeavesTheTableAsItWas) {
+    OrderedDictionary<int, Fragile> table;
+    for (int key = 0; key < 3; ++key) table.Add(key, Fragile(key));  // The next one grows the table.
+    const auto tryAdd = [&table](int key) {
+        Fragile value(key);
+        Fragile::failing = true;
+        EXPECT_THROW(table.Add(key, std::move(value)), Error);
+        Fragile::failing = false;
+    };
+    tryAdd(10);  // Into a new slot.
+    EXPECT_TRUE(table.Remove(1));
+    tryAdd(11);  // Into the slot that 1 left.
+    EXPECT_EQ(Listed(table.Keys()), Ints({0, 2}));
+    EXPECT_FALSE(table.ContainsKey(10) || table.ContainsKey(11));
+    for (const int key : {12, 13, 14}) table.Add(key, Fragile(key));
+    EXPECT_EQ(Listed(table.Keys()), Ints({0, 2, 12, 13, 14}));
+    EXPECT_EQ(table[13].number + table.Count(), 18);
+}
+
 TEST(OrderedHashSetTest, SlotsTrimmingAndRanges) {
     Ints many(100);
     std::ranges::generate(many, [next = 0]() mutable { return next++ % 26; });

@@ -132,8 +132,7 @@ public:
         for (size_t slot = 0; slot < newSlots.size(); ++slot) {
             newSlots[slot] = trimmed.SlotsTaken();
             if (this->m_arrays[slot].hashCode == Internals::UnusedHash) continue;
-            trimmed.m_arrays.Append();
-            trimmed.At(newSlots[slot]) = std::move(this->m_arrays[slot]);
+            trimmed.m_arrays.Append(std::move(this->m_arrays[slot]));
         }
         for (int32_t slot = this->m_firstOrderIndex; slot != Internals::LastIndex;
              slot = this->LinksOf(slot).nextOrder) {

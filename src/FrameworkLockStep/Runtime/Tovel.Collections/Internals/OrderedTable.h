@@ -120,9 +120,10 @@ protected:
 
     /// Enters every live slot in buckets that are empty.
     void Rechain() {
+        const int32_t shift = m_bucketShift;  // A copy, which the chains' heads cannot alias.
         for (int32_t slot = 0; slot < SlotsTaken(); ++slot) {
             if (At(slot).hashCode != UnusedHash)
-                At(slot).next = std::exchange(m_arrays.Head(Bucket(At(slot).hashCode)), slot);
+                At(slot).next = std::exchange(m_arrays.Head(Bucket(At(slot).hashCode, shift)), slot);
         }
     }
 
@@ -193,19 +194,22 @@ private:
         return keys.Hash(key) & Lower31BitMask;
     }
 
-    /// Enters a key that is missing, in the slot freed last or else a new one.
+    /// Enters a key that is missing, in the slot freed last or else a new one, which is made whole at once.
     int32_t Append(K& key, V& value, int32_t hash, int32_t (*grownSize)(int32_t count)) {
-        if (m_freeList == LastIndex) {
+        int32_t slot = m_freeList;
+        if (slot == LastIndex) {
             if (m_count == Capacity()) Resize(grownSize(m_count));
-            m_arrays.Append();
-            m_freeList = m_count;
+            slot = m_count;
+            int32_t& head = m_arrays.Head(Bucket(hash));
+            m_arrays.Append(hash, head, std::move(key), std::move(value));
+            head = slot;
+        } else {
+            Entry<K, V>& entry = At(slot);
+            entry.key = std::move(key);
+            entry.value = std::move(value);
+            entry.hashCode = hash;
+            m_freeList = std::exchange(entry.next, std::exchange(m_arrays.Head(Bucket(hash)), slot));
         }
-        const int32_t slot = m_freeList;
-        Entry<K, V>& entry = At(slot);
-        entry.key = std::move(key);
-        entry.value = std::move(value);
-        entry.hashCode = hash;
-        m_freeList = std::exchange(entry.next, std::exchange(m_arrays.Head(Bucket(hash)), slot));
         Link(slot, m_lastOrderIndex, LastIndex);
         ++m_count;
         Touch();
@@ -214,8 +218,9 @@ private:
 
     /// The top bits of the hash times 2^64 over the golden ratio. Keys of one hash share a chain whatever its length,
     /// and meet each other there in the same order, so the number of chains is nobody's business.
-    [[nodiscard]] size_t Bucket(int32_t hash) const {
-        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15) >> m_bucketShift);
+    [[nodiscard]] size_t Bucket(int32_t hash) const { return Bucket(hash, m_bucketShift); }
+    [[nodiscard]] static size_t Bucket(int32_t hash, int32_t shift) {
+        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15) >> shift);
     }
 
     template <class Keys>
@@ -237,13 +242,20 @@ private:
         return {slot, hash};
     }
 
+    /// How a comparer's call takes a key or a value: a small one that copies as bytes by value, so that the default
+    /// path keeps it in a register rather than storing it in memory for a call that it does not make.
+    template <class T>
+    using Taken = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, T&>;
+    template <class T>
+    using Read = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, const T&>;
+
     // A comparer's look-ups are calls of their own, which leave the default ones small enough to be inlined.
-    [[gnu::noinline]] Found SearchByComparer(const K& key) const { return Search(ComparerKeys{*m_comparer}, key); }
-    [[gnu::noinline]] std::pair<int32_t, bool> FindOrAppendByComparer(K& key, V& value,
+    [[gnu::noinline]] Found SearchByComparer(Read<K> key) const { return Search(ComparerKeys{*m_comparer}, key); }
+    [[gnu::noinline]] std::pair<int32_t, bool> FindOrAppendByComparer(Taken<K> key, Taken<V> value,
                                                                       int32_t (*grownSize)(int32_t count)) {
         return FindOrAppend(ComparerKeys{*m_comparer}, key, value, grownSize);
     }
-    [[gnu::noinline]] bool ExtractByComparer(const K& key, Entry<K, V>& removed) {
+    [[gnu::noinline]] bool ExtractByComparer(Read<K> key, Entry<K, V>& removed) {
         return Extract(ComparerKeys{*m_comparer}, key, removed);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -58,9 +59,11 @@ public:
     [[nodiscard]] std::span<int32_t> Buckets() { return {m_buckets, m_bucketCount}; }
     [[nodiscard]] std::span<const Slot> Slots() const { return {m_slots, m_size}; }
 
-    /// A default slot and default links after the last. There must be room for it.
-    void Append() {
-        ::new (static_cast<void*>(m_slots + m_size)) Slot();
+    /// A slot made of `fields` after the last, with default links. There must be room for it. A field that throws
+    /// leaves the arrays as they were.
+    template <class... Fields>
+    void Append(Fields&&... fields) {
+        ::new (static_cast<void*>(m_slots + m_size)) Slot{std::forward<Fields>(fields)...};
         m_links[m_size] = Links();
         ++m_size;
     }
@@ -75,7 +78,11 @@ public:
     /// `bucketCount` buckets that are all `empty`.
     void Reallocate(size_t capacity, size_t bucketCount, int32_t empty) {
         TableArrays grown = Allocate(capacity, bucketCount);
-        std::uninitialized_move_n(m_slots, m_size, grown.m_slots);
+        if constexpr (std::is_trivially_copyable_v<Slot>) {
+            if (m_size > 0) std::memcpy(grown.m_slots, m_slots, m_size * sizeof(Slot));
+        } else {
+            std::uninitialized_move_n(m_slots, m_size, grown.m_slots);
+        }
         grown.m_size = m_size;
         std::copy_n(m_links, m_size, grown.m_links);
         std::fill_n(grown.m_buckets, bucketCount, empty);
