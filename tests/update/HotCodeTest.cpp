@@ -83,7 +83,7 @@ TEST_F(HotCodeTest, RestartsOfUnchangedCodeLoadItOnceAndNewCodeLoadsAgain) {
     EXPECT_EQ(Descriptors(), descriptors);
 }
 
-TEST_F(HotCodeTest, EachLoadRunsItsOwnCodeThoughItsDescriptorsNumberWasAnEarlierOnes) {
+TEST_F(HotCodeTest, EachLoadKeepsNoDescriptorAndRunsItsOwnCodeUnderAReusedNumber) {
     const int descriptors = Descriptors(), first = NextDescriptor();
     std::vector<const Core::Module*> loads;
     // The first edition again after the second is a load of its own, with statics of its own.
