@@ -5,7 +5,7 @@
 # loads or delegates grow by more than one a restart (the template that the binding library's resource module keeps
 # at each opening of the settings, as it must), or resident memory by 128 KiB a restart or more. With editions=1, when
 # each restart took a new edition of the main module, it fails only when one of them did not (its modules' files did
-# not grow) or when threads grew, and the line of growth is what an edition keeps.
+# not grow) or when threads or descriptors grew, and the line of growth is what an edition keeps.
 BEGIN { split("objects loads delegates threads descriptors resident memfd", names, " ") }
 /^sample: after restart [0-9]+:/ {
     at = $4 + 0
@@ -34,7 +34,7 @@ END {
     for (n = 1; n <= 7; n++) {
         growth = (seen[last, names[n]] - seen[5, names[n]]) / (last - 5)
         line = line sprintf(" %s %+.1f%s", names[n], growth, n >= 6 ? " KiB" : "")
-        if (editions) failed = failed || (n == 4 && late[n] > early[n])
+        if (editions) failed = failed || ((n == 4 || n == 5) && late[n] > early[n])
         else if (n == 2 || n == 3) failed = failed || growth > 1
         else if (n == 6) failed = failed || growth >= 128
         else failed = failed || late[n] > early[n]

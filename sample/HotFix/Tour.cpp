@@ -1,6 +1,8 @@
 #include "Tour.h"
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "BattleView.h"
 #include "Framework/Runtime/Basic/SocketNet/ISocketNet.h"
@@ -206,7 +208,7 @@ Core::Task<> BeforeRestart(std::shared_ptr<Profile> profile) {
 }
 
 /// The process's open descriptors, its resident memory now and at its peak, and the bytes of its anonymous files (the
-/// loaded modules).
+/// loaded modules) that it maps.
 struct Footprint {
     int32_t descriptors = 0;
     int64_t residentKiB = 0;
@@ -216,12 +218,25 @@ struct Footprint {
 
 Footprint FootprintNow() {
     Footprint footprint;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         ++footprint.descriptors;
-        std::error_code failed;
-        if (!std::filesystem::read_symlink(entry.path(), failed).string().starts_with("/memfd:")) continue;
-        footprint.memfdKiB += static_cast<int64_t>(std::filesystem::file_size(entry.path(), failed) / 1024);
     }
+    // An anonymous file outlives its descriptor while it is mapped. Lines such as
+    // "7f0a3e8e9000-7f0a3e8ea000 r-xp 00001000 00:01 30812   /memfd:HotFix (deleted)": each file counts up to the end
+    // of the furthest of its mappings.
+    std::map<std::string, uint64_t> mappedEnds;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        uint64_t start = 0, end = 0, offset = 0;
+        char dash = 0;
+        std::string permissions, device, inode, path;
+        fields >> std::hex >> start >> dash >> end >> permissions >> offset >> device >> inode >> path;
+        if (!path.starts_with("/memfd:")) continue;
+        uint64_t& furthest = mappedEnds[device + " " + inode];
+        furthest = std::max(furthest, offset + end - start);
+    }
+    for (const auto& [file, end] : mappedEnds) footprint.memfdKiB += static_cast<int64_t>(end / 1024);
     // Lines such as "VmRSS:     1234 kB".
     const auto kibOf = [](std::string_view line) {
         return Core::ParseNumber<int64_t>(Core::Trim(line.substr(6, line.size() - 9))).value_or(0);

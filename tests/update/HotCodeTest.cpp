@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <set>
+
+#include <unistd.h>
 
 #include "Framework/Runtime/Logic/Modules/LanguageManager.h"
 #include "UpdateFixture.h"
@@ -42,15 +45,16 @@ TEST_F(HotCodeTest, ModulesLoadInOrderAndTheEntryIsServedWhileItRuns) {
     EXPECT_FALSE(GameApp::RunTime->m_onFinished);
 }
 
-/// The descriptors that the process holds, and how many of them are anonymous files.
-std::pair<int, int> Descriptors() {
-    std::pair<int, int> counts;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        ++counts.first;
-        std::error_code failed;
-        if (std::filesystem::read_symlink(entry.path(), failed).string().starts_with("/memfd:")) ++counts.second;
-    }
-    return counts;
+/// How many descriptors the process holds.
+int Descriptors() {
+    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+/// The lowest free descriptor, which the next one opened takes.
+int NextDescriptor() {
+    const int probe = dup(STDIN_FILENO);
+    close(probe);
+    return probe;
 }
 
 TEST_F(HotCodeTest, RestartsOfUnchangedCodeLoadItOnceAndNewCodeLoadsAgain) {
@@ -58,8 +62,7 @@ TEST_F(HotCodeTest, RestartsOfUnchangedCodeLoadItOnceAndNewCodeLoadsAgain) {
     ASSERT_TRUE(Start());
     const Core::Module* main = Core::Module::Find("HotFix");
     const Core::Type* entry = Core::Module::FindTypeAnywhere("HotFix.Main");
-    const auto descriptors = Descriptors();
-    EXPECT_EQ(descriptors.second, 3);
+    const int descriptors = Descriptors();
     for (int restart = 1; restart <= 20; ++restart) {
         ShutDown();
         ASSERT_TRUE(Start());
@@ -77,7 +80,32 @@ TEST_F(HotCodeTest, RestartsOfUnchangedCodeLoadItOnceAndNewCodeLoadsAgain) {
     ASSERT_TRUE(Start());
     EXPECT_THAT(Heard(), ElementsAre("shut down", "edition 2 start 1"));
     EXPECT_NE(Core::Module::Find("HotFix"), main);
-    EXPECT_EQ(Descriptors().second, 4);
+    EXPECT_EQ(Descriptors(), descriptors);
+}
+
+TEST_F(HotCodeTest, EachLoadKeepsNoDescriptorAndRunsItsOwnCodeUnderAReusedNumber) {
+    const int descriptors = Descriptors(), first = NextDescriptor();
+    std::vector<const Core::Module*> loads;
+    // The first edition again after the second is a load of its own, with statics of its own.
+    for (const std::string_view built : {"TestMain1", "TestMain2", "TestMain1"}) {
+        SCOPED_TRACE(built);
+        loads.push_back(&Host::CodeRuntime::LoadModule("HotFix", Core::ReadFile(Built(built))));
+        EXPECT_EQ(NextDescriptor(), first);  // So the next load's anonymous file takes the same number.
+    }
+    EXPECT_EQ(Descriptors(), descriptors);
+    EXPECT_EQ(std::set(loads.begin(), loads.end()).size(), 3U);
+    EXPECT_EQ(Core::Module::Find("HotFix"), loads.back());
+
+    for (const Core::Module* module : loads) {
+        const Core::Boxed main = Host::CodeRuntime::CreateInstance(*module, "HotFix.Main");
+        module->FindType("HotFix.Main")->FindMethod("OnStarUp")->Invoke(main.Get(), {});
+    }
+    EXPECT_THAT(Heard(), ElementsAre("edition 1 start 1", "edition 2 start 1", "edition 1 start 1"));
+
+    // A load that the loader refuses keeps no descriptor either.
+    EXPECT_THROW((void)Host::CodeRuntime::LoadModule("ZarUriDevaza", Core::ReadFile(Built("TestNeedsAbsent"))),
+                 Host::CodeError);
+    EXPECT_EQ(Descriptors(), descriptors);
 }
 
 TEST_F(HotCodeTest, ABadAssetStopsTheLoadingBeforeItsCodeRuns) {

@@ -1,6 +1,7 @@
 #include "host/code/CodeRuntime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -26,19 +27,28 @@ namespace {
 /// Neither a module, which begins with the ELF mark, nor metadata, which is JSON, begins so.
 constexpr std::string_view CompressedMark = "VELKOZC1";
 
-/// The descriptor stays open for good: the loader knows code by its path, and would answer a reused one with old code.
+/// A path to the descriptor that no earlier load in the process opened. The loader knows a module by the path that it
+/// was opened under, before it looks at the file's device and inode, and answers a path that it has seen with the
+/// module loaded then, whatever the descriptor is now. So the load's number is written into the path in binary, from
+/// its lowest digit, "./" for a one and a second "/" for a zero, which the kernel reads past: the fifth load of
+/// descriptor 7 opens "/proc/self/fd/.//./7". Nothing is made on any disk, so a failure or a kill leaves nothing.
+std::string UnusedPathTo(int descriptor) {
+    static std::atomic<uint64_t> loads = 0;
+    std::string path = "/proc/self/fd/";
+    for (uint64_t load = ++loads; load != 0; load >>= 1) path += (load & 1) != 0 ? "./" : "/";
+    return path + std::to_string(descriptor);
+}
+
+/// The image goes into an anonymous file, which the loader's mappings keep once its descriptor is closed: no
+/// decrypted code reaches a disk, and a load keeps no descriptor, whether it succeeds or fails.
 void LoadFromMemory(const std::string& name, Core::ByteView image) {
     const int descriptor = memfd_create(name.c_str(), MFD_CLOEXEC);
     if (descriptor < 0) Core::ThrowFileError("create", name, {errno, std::generic_category()});
-    bool loaded = false;
-    const Core::ScopeExit closeUnlessLoaded([&] {
-        if (!loaded) close(descriptor);
-    });
+    const Core::ScopeExit closeAfterwards([descriptor] { close(descriptor); });
 
-    const std::string path = Core::Format("/proc/self/fd/{0}", descriptor);
+    const std::string path = UnusedPathTo(descriptor);
     Core::File(path, Core::File::Mode::Truncate).Write(image);
-    loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr;
-    if (!loaded) throw Core::Error(dlerror());
+    if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) == nullptr) throw Core::Error(dlerror());
 }
 
 /// The latest load of each module, by name, and the SHA-256 of the bytes that it came from.

@@ -73,8 +73,9 @@ inline constexpr size_t LargestCode = size_t{256} << 20;
 
 /// Runs the module's static initialisers, so the caller must know where the bytes came from. The module replaces an
 /// earlier one of this name in every look-up. The bytes of the latest load of this name load nothing: that module is
-/// answered again, its statics as they are, at the cost of a digest and no memory or descriptor. After a `CodeError`
-/// none of its code has run, and nothing has changed.
+/// answered again, its statics as they are, at the cost of a digest and no memory or descriptor. Any other load keeps
+/// its image, in an anonymous file from which its code is mapped, for the process, and keeps no descriptor. After a
+/// `CodeError` none of its code has run, and nothing has changed.
 const Core::Module& LoadModule(std::string name, Core::ByteView image);
 
 /// A new object from the default constructor of a type that the module describes. Throws `CodeError` when it has none
