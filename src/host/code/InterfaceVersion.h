@@ -7,7 +7,7 @@
 /// version in `abi/`, and fails on a change that old modules would misread; `./dev abi` renews the baseline once the
 /// version is raised.
 #ifndef VELKO_INTERFACE_VERSION
-#define VELKO_INTERFACE_VERSION 5
+#define VELKO_INTERFACE_VERSION 6
 #endif
 
 /// The library defines this symbol, and every module refers to it. The dynamic loader therefore refuses a module of

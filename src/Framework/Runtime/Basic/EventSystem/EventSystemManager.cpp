@@ -5,14 +5,13 @@
 #include <span>
 
 #include "Log/Runtime/VLog.h"
+#include "core/Macros.h"
 #include "core/ScopeExit.h"
 
-// How a delivery's handler loop and its release of the argument are laid out, which clang can be told.
+// A delivery's release of the argument is inlined, where clang can be told.
 #if defined(__clang__)
-#define VELKO_DETAIL_LINE_ALIGNED [[clang::code_align(64)]]
 #define VELKO_DETAIL_INLINED [[clang::always_inline]]
 #else
-#define VELKO_DETAIL_LINE_ALIGNED
 #define VELKO_DETAIL_INLINED
 #endif
 
@@ -22,23 +21,23 @@ namespace {
 /// Frees what was unregistered during deliveries, out of the way of the delivery that ends them.
 [[gnu::noinline]] void FreeRetired(auto& retired) { std::exchange(retired, {}); }
 
+/// Room for one more, so that adding it cannot fail after what comes before it was changed.
+void RoomForOne(auto& items) {
+    if (items.size() == items.capacity()) items.reserve(std::max<size_t>(8, 2 * items.size()));
+}
+
 }  // namespace
 
 VELKO_DESCRIBE(EventSystemManager, Host::Component) {}
 
 void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) {
     HandlerList& list = _handles[type];
-    auto held = std::make_unique<const HandlerEvent>(std::move(handle));
-    const HandlerEvent* handler = held.get();
-    // Room first, so that failing to find it leaves the list as it was.
-    const auto roomForOne = [](auto& items) {
-        if (items.size() == items.capacity()) items.reserve(std::max<size_t>(8, 2 * items.size()));
-    };
-    roomForOne(list.slots);
-    roomForOne(list.numbers);
-    list.index.emplace(handler->Hash(), std::pair(list.registered, handler));
+    RoomForOne(list.slots);
+    RoomForOne(list.numbers);
+    const size_t hash = handle.Hash();
+    const auto entry = list.index.emplace(hash, Registration{list.registered, std::move(handle)});
     list.numbers.push_back(list.registered++);
-    list.slots.push_back(std::move(held));
+    list.slots.push_back(&entry->second.handler);
 }
 
 void EventSystemManager::UnRegisterEvent(Id type, const HandlerEvent& handle) {
@@ -48,44 +47,47 @@ void EventSystemManager::UnRegisterEvent(Id type, const HandlerEvent& handle) {
     const auto [first, last] = list->index.equal_range(handle.Hash());
     auto found = last;
     for (auto each = first; each != last; ++each) {
-        const auto& [number, handler] = each->second;
-        if (*handler == handle && (found == last || number < found->second.first)) found = each;
+        const Registration& registration = each->second;
+        if (registration.handler == handle && (found == last || registration.number < found->second.number)) {
+            found = each;
+        }
     }
     if (found == last) return;
-    const uint64_t number = found->second.first;
-    list->index.erase(found);
-    Retire(TakeOut(*list, number));  // Dies last: the destructor of its target may use the bus.
+    if (m_deliveries > 0) RoomForOne(m_retired);  // A delivery may still call it, so it must not die here.
+    TakeOut(*list, found->second.number);
+    Retire(list->index.extract(found));  // Dies last: the destructor of its target may use the bus.
 }
 
-EventSystemManager::Registered EventSystemManager::TakeOut(HandlerList& list, uint64_t number) {
+void EventSystemManager::TakeOut(HandlerList& list, uint64_t number) {
     const auto position = static_cast<size_t>(std::ranges::lower_bound(list.numbers, number) - list.numbers.begin());
-    Registered taken = std::move(list.slots[position]);
-    if (++list.empty * 2 <= list.slots.size()) return taken;
+    list.slots[position] = nullptr;
+    if (++list.empty * 2 <= list.slots.size()) return;
     size_t kept = 0;
     for (size_t slot = 0; slot < list.slots.size(); ++slot) {
         if (!list.slots[slot]) continue;
         list.numbers[kept] = list.numbers[slot];
-        list.slots[kept++] = std::move(list.slots[slot]);
+        list.slots[kept++] = list.slots[slot];
     }
     list.slots.resize(kept);
     list.numbers.resize(kept);
     list.empty = 0;
-    return taken;
 }
 
 void EventSystemManager::UnRegisterAllEvent() {
-    std::vector<Registered> removed;
+    size_t count = 0;
+    for (const auto& [type, list] : _handles) count += list.index.size();
+    std::vector<Index::node_type> removed;
+    removed.reserve(count);
+    if (m_deliveries > 0) m_retired.reserve(m_retired.size() + count);
     for (auto& [type, list] : _handles) {
-        for (Registered& handler : list.slots) {
-            if (handler) removed.push_back(std::move(handler));
-        }
+        while (!list.index.empty()) removed.push_back(list.index.extract(list.index.begin()));
     }
     _handles.Clear();
     _dispatchDataList.clear();
     if (m_deliveries > 0) std::ranges::move(removed, std::back_inserter(m_retired));
 }
 
-void EventSystemManager::Retire(Registered handler) {
+void EventSystemManager::Retire(Index::node_type handler) {
     if (m_deliveries > 0) m_retired.push_back(std::move(handler));
 }
 
@@ -102,10 +104,9 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
         ReturnTmpHandles(lent);
         if (--m_deliveries == 0 && !m_retired.empty()) FreeRetired(m_retired);
     });
-    // In blocks: a loop of single copies reads the list's start again after each store, which could alias it.
-    std::ranges::transform(list->slots, snapshot.begin(), &Registered::get);
+    std::ranges::copy(list->slots, snapshot.begin());
     // On a line of its own: across two 64-byte lines the loop took half as long again, measured on an AMD EPYC.
-    VELKO_DETAIL_LINE_ALIGNED for (const HandlerEvent* handler : snapshot) {
+    VELKO_LINE_ALIGNED for (const HandlerEvent* handler : snapshot) {
         try {
             if (handler && *handler) handler->InvokeHeld(type, eventArgs);
         } catch (...) {

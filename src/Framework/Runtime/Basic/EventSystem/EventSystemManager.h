@@ -51,19 +51,25 @@ public:
     }
 
 private:
-    /// A registered handler has an address of its own, so that a delivery's snapshot is an array of bare pointers,
-    /// which costs no reference counting. One that is unregistered during a delivery lives until every delivery ends.
-    using Registered = std::unique_ptr<const HandlerEvent>;
+    /// A registered handler lives in its entry of its list's index, which gives it an address of its own: so a
+    /// delivery's snapshot is an array of bare pointers, which costs no reference counting, and registering makes one
+    /// allocation. One that is unregistered during a delivery is taken out of the index whole, and lives until every
+    /// delivery ends.
+    struct Registration {
+        uint64_t number;  ///< Its place in registration order.
+        HandlerEvent handler;
+    };
+    using Index = std::unordered_multimap<size_t, Registration>;  ///< By the handler's hash.
     using Handlers = std::vector<const HandlerEvent*>;
 
     /// An id's handlers in registration order. One that is unregistered leaves its slot empty, which a delivery skips,
     /// until more than half the slots are empty and the list is closed up; so removing moves nothing.
     struct HandlerList {
-        std::vector<Registered> slots;
+        Handlers slots;
         std::vector<uint64_t> numbers;  ///< Each slot's registration number, rising, for finding a slot again.
-        std::unordered_multimap<size_t, std::pair<uint64_t, const HandlerEvent*>> index;  ///< The live ones, by hash.
-        uint64_t registered = 0;  ///< How many ever were: the next one's number.
-        size_t empty = 0;         ///< How many slots are.
+        Index index;                    ///< The live ones.
+        uint64_t registered = 0;        ///< How many ever were: the next one's number.
+        size_t empty = 0;               ///< How many slots are.
     };
 
     struct DispatchData {
@@ -120,14 +126,14 @@ private:
     static void ReturnTmpHandles(const TmpHandles& lent);
 
     /// Keeps what it is given while a delivery runs, and frees it once the last one has ended.
-    void Retire(Registered handler);
+    void Retire(Index::node_type handler);
 
     /// Empties the slot of that registration number, which must be live, and closes up the list when it is mostly
     /// empty.
-    static Registered TakeOut(HandlerList& list, uint64_t number);
+    static void TakeOut(HandlerList& list, uint64_t number);
 
     Core::OrderedMap<int32_t, HandlerList> _handles;
-    std::vector<Registered> m_retired;
+    std::vector<Index::node_type> m_retired;
     int32_t m_deliveries = 0;  ///< How many `DispatchNow` are running, one inside another.
     EventPoolHelper _eventPoolHelper;
     DispatchDataList _dispatchDataList;
