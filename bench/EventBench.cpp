@@ -5,6 +5,7 @@
 #include "Bench.h"
 #include "Framework/Runtime/Basic/EventSystem/EventSystemManager.h"
 #include "host/scene/SceneObject.h"
+#include "peer/MinimalBus.h"
 
 namespace {
 
@@ -78,37 +79,23 @@ const bool addedLonger = Bench::Add({.name = "event.dispatch.10000",
                                      .theirs = Theirs<10'000>,
                                      .allocatesNothing = true});
 
-/// The least that a bus of this layout does: its handlers held one by one, a snapshot of their addresses in an array
-/// that it keeps, a guarded call of each, and the argument taken from a stack of idle ones and put back.
+/// The same through the least bus of our layout.
 template <int HandlerCount>
 void Minimal(benchmark::State& state) {
-    using Handler = Framework::HandlerEvent;
-    std::vector<std::unique_ptr<const Handler>> handlers;
-    std::vector<const Handler*> snapshot;
-    std::vector<std::shared_ptr<BaseEventArgs>> idle{std::make_shared<ScoreArgs>()};
+    Bench::MinimalBus bus;
     int64_t total = 0;
     for (int i = 0; i < HandlerCount; ++i) {
-        handlers.push_back(
-            std::make_unique<const Handler>([&total](int32_t, const std::shared_ptr<BaseEventArgs>& args) {
-                total += static_cast<ScoreArgs&>(*args).points;
-            }));
+        bus.Register(Scored, [&total](int32_t, const std::shared_ptr<BaseEventArgs>& args) {
+            total += static_cast<ScoreArgs&>(*args).points;
+        });
     }
-    for (auto _ : state) {
-        std::shared_ptr<BaseEventArgs> args = std::move(idle.back());
-        idle.pop_back();
-        static_cast<ScoreArgs&>(*args).points = 1;
-        snapshot.resize(handlers.size());
-        std::ranges::transform(handlers, snapshot.begin(), &std::unique_ptr<const Handler>::get);
-        for (const Handler* handler : snapshot) {
-            try {
-                if (handler && *handler) handler->InvokeHeld(Scored, args);
-            } catch (...) {
-                state.SkipWithError(Core::CurrentFailure().what());
-            }
-        }
-        args->Clear();
-        idle.push_back(std::move(args));
-    }
+    const auto dispatch = [&] {
+        auto args = bus.GetEvent<ScoreArgs>();
+        args->points = 1;
+        bus.DispatchNow(Scored, std::move(args));
+    };
+    dispatch();
+    for (auto _ : state) dispatch();
     benchmark::DoNotOptimize(total);
 }
 
