@@ -4,9 +4,6 @@
 #include <bit>
 #include <span>
 
-#include "Log/Runtime/VLog.h"
-#include "core/Macros.h"
-
 namespace Bench {
 
 void MinimalBus::Register(int32_t type, Handler handler) {
@@ -24,13 +21,7 @@ void MinimalBus::DispatchNow(int32_t type, std::shared_ptr<Args> args) {
     if (snapshot.size() < count) snapshot.resize(count);
     const std::span<const Handler*> taken(snapshot.data(), count);
     std::ranges::copy(list->slots, taken.begin());
-    VELKO_LINE_ALIGNED for (const Handler* handler : taken) {
-        try {
-            if (handler && *handler) handler->InvokeHeld(type, args);
-        } catch (...) {
-            VLog::LogException(Core::CurrentFailure());
-        }
-    }
+    Framework::Detail::CallEach(taken, type, args);
     --sizeClass.lent;
     if (args) {
         args->Clear();

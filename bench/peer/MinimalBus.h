@@ -6,14 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Framework/Runtime/Basic/EventSystem/EventSystemManager.h"
+#include "Framework/Runtime/Basic/EventSystem/HandlerCalls.h"
 #include "core/OrderedMap.h"
 
 namespace Bench {
 
 /// The least that a bus of our layout does, in its steps: the id's list found in a map, each handler kept in an entry
 /// of its own in the list's index by hash, a snapshot of their addresses in an array that a pool of size classes
-/// lends, a guarded call of each, and the argument taken from the idle ones of its class, cleared and put back.
+/// lends, the bus's own guarded call of each, and the argument taken from the idle ones of its class, cleared and put
+/// back.
 ///
 /// It is a library of its own, as our bus is, since that is where a bus delivers from: a call from one library into a
 /// handler of another costs more than a call within one.

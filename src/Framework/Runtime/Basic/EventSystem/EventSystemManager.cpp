@@ -4,8 +4,8 @@
 #include <bit>
 #include <span>
 
+#include "Framework/Runtime/Basic/EventSystem/HandlerCalls.h"
 #include "Log/Runtime/VLog.h"
-#include "core/Macros.h"
 #include "core/ScopeExit.h"
 
 // A delivery's release of the argument is inlined, where clang can be told.
@@ -29,6 +29,8 @@ void RoomForOne(auto& items) {
 }  // namespace
 
 VELKO_DESCRIBE(EventSystemManager, Host::Component) {}
+
+void Detail::LogHandlerFailure(const std::exception& failure) { VLog::LogException(failure); }
 
 void EventSystemManager::RegisterEvent(Id type, HandlerEvent handle) {
     HandlerList& list = _handles[type];
@@ -105,14 +107,7 @@ void EventSystemManager::DispatchNow(Id type, std::shared_ptr<BaseEventArgs> eve
         if (--m_deliveries == 0 && !m_retired.empty()) FreeRetired(m_retired);
     });
     std::ranges::copy(list->slots, snapshot.begin());
-    // On a line of its own: across two 64-byte lines the loop took half as long again, measured on an AMD EPYC.
-    VELKO_LINE_ALIGNED for (const HandlerEvent* handler : snapshot) {
-        try {
-            if (handler && *handler) handler->InvokeHeld(type, eventArgs);
-        } catch (...) {
-            VLog::LogException(Core::CurrentFailure());
-        }
-    }
+    Detail::CallEach(snapshot, type, eventArgs);
     if (eventArgs) {
         VELKO_DETAIL_INLINED BaseEventArgs::Release(std::move(eventArgs));  // Inline: as a call, it took twice as long.
     }
